@@ -350,8 +350,7 @@ void TypeKeys(TLxTestProgram& test, const std::string& field, const std::string&
 
 // A first start with no players: the profile window creates one, the login window signs in,
 // the main room shows; signing out leads back to the login window, and leaving it ends the game.
-// Disabled: the run stops after the login window's LOGIN click (the main room does not show yet).
-TEST(Program, DISABLED_FirstStartCreatesAPlayerSignsInAndSignsOut) {
+TEST(Program, FirstStartCreatesAPlayerSignsInAndSignsOut) {
   TLxScratchInstall install;
   TLxTestProgram test(install);
   test.Program.RunIntro = [] {};
@@ -395,10 +394,14 @@ TEST(Program, DISABLED_FirstStartCreatesAPlayerSignsInAndSignsOut) {
       .Then(
           "the sign-out question shows", [&] { return test.Showing("BTN_YES"); },
           [&] { test.ClickControl("BTN_YES"); })
-      .Then("the login window shows again", settled("BTN_LOGIN"), [&] {
-        EXPECT_EQ(Players->CurrentPlayer, nullptr);
-        test.ClickControl("BTN_CLOSE");
-      });
+      .Then("the login window shows again", settled("BTN_LOGIN"),
+            [&] {
+              EXPECT_EQ(Players->CurrentPlayer, nullptr);
+              test.ClickControl("BTN_CLOSE");
+            })
+      .Then(
+          "the exit question shows", [&] { return test.Showing("BTN_YES"); },
+          [&] { test.ClickControl("BTN_YES"); });
   EXPECT_EQ(test.Run(), 0);
   EXPECT_EQ(test.Stuck, "");
   EXPECT_EQ(test.Done, test.Steps.size());

@@ -32,8 +32,10 @@ class TScenarioAnim : public TLxAnim {
       const size_t step = Test.Done++;
       Test.Steps[step].Act();
     }
-    if (Test.Frames >= Limit && Test.Done < Test.Steps.size() && frmMain) {
-      Test.Stuck = Test.Steps[Test.Done].What;
+    // A scenario that is through but leaves the program running is stuck as well.
+    if (Test.Frames >= Limit && frmMain && !frmMain->Terminated()) {
+      Test.Stuck = Test.Done < Test.Steps.size() ? Test.Steps[Test.Done].What
+                                                 : std::string("the end of the program");
       frmMain->Terminate();
     }
   }
