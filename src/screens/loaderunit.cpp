@@ -75,7 +75,6 @@ void LoadSceneWithLoader(TLxScene& target, const std::string& title) {
     target.OnThemeProgress = nullptr;
     scene.Hide();
   }
-  target.Show();
 }
 
 void RunIntro() {

@@ -31,7 +31,7 @@ class TLoader {
 };
 
 // Themes the target scene behind the loading screen: title names what is loading (the casino or
-// the game); each themed control shows a frame of progress. The target is shown afterwards.
+// the game); each themed control shows a frame of progress. Showing the target is the caller's.
 void LoadSceneWithLoader(TLxScene& target, const std::string& title);
 
 // The start-up picture: fades in from black in 26 frames, holds 2000 frames and fades out; a

@@ -14,6 +14,7 @@
 #include "persistence/playersunit.h"
 #include "platform/lxplatform.h"
 #include "poker/poker.h"
+#include "screens/loaderunit.h"
 #include "screens/lxplayerinfo.h"
 #include "screens/mainroomscene.h"
 #include "shell/lxcore.h"
@@ -53,10 +54,6 @@ bool WinIsShown(const TLxGame& game) {
   if (group == 1) return game.State != PokerStateHolding;
   if (group == 2) return game.State != SlotStateSpinning;
   return true;
-}
-
-std::string ThemeName() {
-  return Settings ? Settings->ThemeName : std::string();
 }
 
 }  // namespace
@@ -105,14 +102,9 @@ void TMainRoom::SetCurrentGame(std::unique_ptr<TLxGame> game) {
   if (Services.OnCurrentGame) Services.OnCurrentGame(FGame.get());
 }
 
-void TMainRoom::LoadWithLoader(TLxScene* scene, const std::string& caption) {
-  (void)caption;
-  scene->LoadTheme(ThemeName());
-}
-
 void TMainRoom::EnterRoom() {
   const TWaitCursor wait;
-  LoadWithLoader(Scene, Casino ? Casino->CasinoID : std::string());
+  LoadSceneWithLoader(*Scene, Casino ? Casino->CasinoID : std::string());
   Scene->SetVisible(false);
   ShowPlayer();
   Scene->Show();
@@ -164,7 +156,7 @@ void TMainRoom::StartGame(int32_t gameType) {
   TLxGameScene* gameScene = FGame->GetScene();
   if (gameScene) {
     gameScene->SetVisible(false);
-    LoadWithLoader(gameScene, info->Title);
+    LoadSceneWithLoader(*gameScene, info->Title);
     gameScene->Show();
   }
   if (Services.UpdateNavigation) Services.UpdateNavigation(false);

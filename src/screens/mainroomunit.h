@@ -13,7 +13,6 @@ namespace lx {
 class TLxCasino;
 class TLxCustomControl;
 class TLxGame;
-class TLxScene;
 class TGameInfo;
 class TMainRoomScene;
 
@@ -68,8 +67,6 @@ class TMainRoom {
   TServices Services;
 
  private:
-  // Loads the scene's theme, behind the loading screen when there is one, titled caption.
-  void LoadWithLoader(TLxScene* scene, const std::string& caption);
   void SetCurrentGame(std::unique_ptr<TLxGame> game);
 
   std::unique_ptr<TLxGame> FGame;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "base/lxlog.h"
 
@@ -139,6 +141,15 @@ TEST(Program, PokerFromTheMainRoomAndBackKeepsTheBankRight) {
   test.Program.RunIntro = [] {};
   uint32_t creditAtLeave = 0;
   int64_t mark = 0;
+  // What the loading screen named, in order, and how many frames it showed.
+  std::vector<std::string> loading;
+  int32_t loaderFrames = 0;
+  test.EveryFrame = [&] {
+    auto* name = dynamic_cast<TLxLabel*>(test.Find("LBL_GAMENAME"));
+    if (!name || !test.Showing("PB_LOAD")) return;
+    ++loaderFrames;
+    if (loading.empty() || loading.back() != name->Caption()) loading.push_back(name->Caption());
+  };
   test.Then(
           "the main room shows", [&] { return test.Showing("IMG_GAME_LXG_VP_JACKSORBETTER"); },
           [&] { test.ClickControl("IMG_GAME_LXG_VP_JACKSORBETTER"); })
@@ -199,6 +210,12 @@ TEST(Program, PokerFromTheMainRoomAndBackKeepsTheBankRight) {
   EXPECT_NE(casino.find("<CreditOut>" + std::to_string(creditAtLeave) + "</CreditOut>"),
             std::string::npos);
   EXPECT_TRUE(install.Exists("Casinos/ZodazAreroDozada/LXG_VP_JACKSORBETTER.dat"));
+  // The room, the machine and the room again each came up behind the loading screen, one frame
+  // per themed control.
+  const std::vector<std::string> expected = {"ZodazAreroDozada", "JACKS OR BETTER 9/6",
+                                             "ZodazAreroDozada"};
+  EXPECT_EQ(loading, expected);
+  EXPECT_GT(loaderFrames, 100);
 }
 
 TEST(Program, SlotMachineFromTheMainRoomAndBack) {
