@@ -106,6 +106,7 @@ void TLxStartup::CreateManagers() {
   AppInfo = FAppInfo.get();
   FCaption = MainCaption(AppInfo->Title, AppInfo->DevMode);
   FDebug = std::make_unique<TfrmDebug>(AppInfo->DevMode);
+  frmDebug = FDebug.get();
 
   // One seeding for the whole run, from the high-resolution clock.
   RandSeed =
@@ -294,6 +295,7 @@ void TLxStartup::Destroy() {
     FResourceManager.reset();
     AppInfo = nullptr;
     FAppInfo.reset();
+    frmDebug = nullptr;
     FDebug.reset();  // writes the log file in developer mode
     if (Settings) Settings->Save();
     Settings = nullptr;
@@ -315,6 +317,7 @@ void TLxStartup::Destroy() {
   Engine = nullptr;
   ResourceManager = nullptr;
   AppInfo = nullptr;
+  frmDebug = nullptr;
   Settings = nullptr;
 }
 

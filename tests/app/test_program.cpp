@@ -6,20 +6,26 @@
 #include <string>
 #include <vector>
 
+#include "base/lxforcing.h"
 #include "base/lxlog.h"
 
 #include "app/mainform.h"
 #include "gamecore/lxgame.h"
 #include "gamecore/lxgamedata.h"
+#include "gamecore/lxhandeval.h"
 #include "gui/lxcontrols.h"
 #include "gui/lxmenus.h"
 #include "persistence/lxcasinomanager.h"
 #include "persistence/lxsettings.h"
 #include "persistence/playersunit.h"
 #include "poker/poker.h"
+#include "poker/pokerdata.h"
+#include "screens/debugform.h"
 #include "screens/mainroomscene.h"
 #include "screens/mainroomunit.h"
+#include "slots/lxreel.h"
 #include "slots/slots.h"
+#include "slots/slotsscene.h"
 #include "support/lxtestprogram.h"
 
 namespace lx {
@@ -279,6 +285,80 @@ TEST(Program, SlotMachineFromTheMainRoomAndBack) {
 
 // Closing the program with a machine open leaves the machine first: its credit goes back to the
 // bank and the visit is recorded; a round in progress keeps its stake and pays nothing more.
+// Developer mode: the debug window's forcing lists reach the deal of a poker machine and the
+// reels of a slot machine opened from the main room; leaving asks no question.
+TEST(Program, DeveloperForcingListsDecideTheDealAndTheReels) {
+  TLxScratchInstall install;
+  PrepareAutoLogin(install, "Eve", 1000);
+  install.Put("dev.id", "");
+  TLxTestProgram test(install);
+  const int32_t royalFlush = 3, allSevens = 14;
+  ASSERT_EQ(CheatHandEntries().at(royalFlush), "ROYAL FLUSH");
+  ASSERT_EQ(CheatReelsEntries().at(allSevens), "ALL 7");
+  auto slots = [] { return dynamic_cast<TSlots*>(MainRoom->CurrentGame()); };
+  test.Then(
+          "the main room shows", [&] { return test.Showing("IMG_GAME_LXG_VP_JACKSORBETTER"); },
+          [&] {
+            ASSERT_NE(frmDebug, nullptr);
+            EXPECT_TRUE(frmDebug->Visible());
+            frmDebug->SelectCheatHand(royalFlush);
+            test.ClickControl("IMG_GAME_LXG_VP_JACKSORBETTER");
+          })
+      .Then(
+          "the poker machine is open", [&] { return MachineReady(test); }, [&] { test.Key('M'); })
+      .Then(
+          "the cards are dealt",
+          [&] { return MainRoom->CurrentGame()->State == PokerStateHolding; },
+          [&] {
+            const auto& cards = dynamic_cast<TPoker*>(MainRoom->CurrentGame())->Data->DealCards;
+            const TLxHandEvaluator evaluator(*MainRoom->CurrentGame()->GameInfo);
+            EXPECT_EQ(
+                evaluator.EvaluateCards(cards[1], cards[2], cards[3], cards[4], cards[5], 0, -1),
+                "HAND_ROYALFLUSH");
+            test.Key('M');
+          })
+      .Then(
+          "the royal flush is drawn",
+          [&] {
+            const uint8_t s = MainRoom->CurrentGame()->State;
+            return s != GameStateBusy && s != PokerStateHolding;
+          },
+          [&] { test.Key('N'); })
+      .Then(
+          "the royal flush is paid", [&] { return MachineReady(test); },
+          [&] {
+            EXPECT_GT(OpenData()->Credit, 100u);
+            test.ClickControl("BTN_EXITGAME");
+          })
+      .Then(
+          "the main room is back without a question",
+          [&] { return !MainRoom->CurrentGame() && test.Showing("IMG_GAME_LXG_SLOT_3X3FRUITS"); },
+          [&] {
+            frmDebug->SelectCheatReels(allSevens);
+            test.ClickControl("IMG_GAME_LXG_SLOT_3X3FRUITS");
+          })
+      .Then(
+          "the slot machine is open",
+          [&] { return slots() && slots()->State == GameStateIdle && test.Showing("BTN_SPIN"); },
+          [&] { test.Key('M'); })
+      .Then(
+          "the reels spin", [&] { return slots()->State != GameStateIdle; }, [] {})
+      .Then(
+          "the spin has ended",
+          [&] {
+            const uint8_t s = slots()->State;
+            return s != GameStateBusy && s != SlotStateSpinning;
+          },
+          [&] {
+            for (size_t cell = 1; cell <= 9; ++cell)
+              EXPECT_EQ(slots()->Scene->Reels[cell]->CurrentSymbol()->SymbolID, 31) << cell;
+            frmMain->Terminate();
+          });
+  EXPECT_EQ(test.Run(), 0);
+  EXPECT_EQ(test.Stuck, "");
+  EXPECT_GT(BankOf(install, "Eve"), 1000u);  // a royal flush and all sevens won more than bet
+}
+
 TEST(Program, ClosingWithAMachineOpenPutsTheCreditBackInTheBank) {
   struct TCase {
     const char* Name;

@@ -11,6 +11,7 @@
 #include "platform/lxfiles.h"
 #include "scenes/lxanims.h"
 #include "scenes/lxscene.h"
+#include "screens/debugform.h"
 #include "support/lxpng.h"
 
 namespace lx::test {
@@ -117,6 +118,8 @@ TLxTestProgram& TLxTestProgram::Then(const std::string& what, std::function<bool
 
 int TLxTestProgram::Run(int32_t frameLimit) {
   Program.Create();
+  // The headless game keeps the developer's debug window in memory.
+  if (frmDebug) frmDebug->UseRealWindow = false;
   const bool shown = Program.Show();
   if (shown && Program.Main()) {
     TScenarioAnim scenario(*this, frameLimit);
