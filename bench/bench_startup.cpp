@@ -16,28 +16,31 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-void PrepareAutoLogin(const test::TLxScratchInstall& install) {
+// One stored player; signed in automatically when autoLogin is set.
+void PreparePlayer(const test::TLxScratchInstall& install, bool autoLogin) {
   TLxSetting settings(install.Root, install.Root + "systmp");
-  settings.optAutoLoginPlayerName = "Bench";
+  if (autoLogin) settings.optAutoLoginPlayerName = "Bench";
   settings.Save();
   install.Put("Players/.keep", "");
   TLxPlayers players;
   players.FileName = settings.PlayersFile;
   players.AddPlayer("Bench", "", "", "", 0);
+  players.Save();
 }
 
-// Seconds from the start of the create handler until the condition holds in a frame; then the
-// program ends. With room frames > 0, the mean time of that many main room frames instead.
+// Seconds from the start of the create handler until the first frame that shows the login
+// window (no automatic sign-in) or the main room (automatic sign-in); then the program ends.
+// With room frames > 0, the mean time of that many main room frames instead.
 double Measure(bool autoLogin, int roomFrames) {
   test::TLxScratchInstall install;
-  if (autoLogin) PrepareAutoLogin(install);
+  PreparePlayer(install, autoLogin);
   test::TLxTestProgram run(install);
   run.Program.RunIntro = [] {};
   const Clock::time_point start = Clock::now();
-  double seconds = 0;
+  double seconds = -1;
   auto ready = [&] {
-    return !autoLogin ||
-           (MainRoom && !MainRoom->Scene->Hidden && run.Showing("IMG_GAME_LXG_VP_JACKSORBETTER"));
+    if (!autoLogin) return run.Showing("BTN_LOGIN");
+    return MainRoom && !MainRoom->Scene->Hidden && run.Showing("IMG_GAME_LXG_VP_JACKSORBETTER");
   };
   run.Then("ready", ready, [&] {
     if (roomFrames == 0) {
@@ -53,13 +56,22 @@ double Measure(bool autoLogin, int roomFrames) {
   return seconds;
 }
 
-void BM_StartToFirstFrame(benchmark::State& state) {
-  for (auto _ : state) state.SetIterationTime(Measure(false, 0));
+// A run that never got there is an error, not a fast start.
+void Record(benchmark::State& state, double seconds) {
+  if (seconds < 0) {
+    state.SkipWithError("the screen never showed");
+    return;
+  }
+  state.SetIterationTime(seconds);
 }
-BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_StartToLoginWindow(benchmark::State& state) {
+  for (auto _ : state) Record(state, Measure(false, 0));
+}
+BENCHMARK(BM_StartToLoginWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_StartToMainRoomWithAutoLogin(benchmark::State& state) {
-  for (auto _ : state) state.SetIterationTime(Measure(true, 0));
+  for (auto _ : state) Record(state, Measure(true, 0));
 }
 BENCHMARK(BM_StartToMainRoomWithAutoLogin)
     ->UseManualTime()
@@ -67,7 +79,7 @@ BENCHMARK(BM_StartToMainRoomWithAutoLogin)
     ->Iterations(3);
 
 void BM_MainRoomFrame(benchmark::State& state) {
-  for (auto _ : state) state.SetIterationTime(Measure(true, 200));
+  for (auto _ : state) Record(state, Measure(true, 200));
 }
 BENCHMARK(BM_MainRoomFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
