@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "base/lxlog.h"
 #include "base/lxutils.h"
 #include "platform/lxfiles.h"
 
@@ -236,6 +237,31 @@ std::string_view XMLFindRoot(std::string_view text, std::string_view elementName
     pos = after;
   }
   return std::string_view();
+}
+
+void KeepDamagedFile(const std::string& path) {
+  const std::optional<std::string> bytes = ReadWholeFile(path);
+  if (!bytes) return;
+  for (int32_t n = 1; n < 1000; ++n) {
+    const std::string copy = path + ".damaged" + (n > 1 ? std::to_string(n) : std::string());
+    if (FileExists(copy)) {
+      // The same damage seen again (a file that was never saved over) needs no second copy.
+      if (ReadWholeFile(copy) == bytes) return;
+      continue;
+    }
+    if (WriteFileAtomic(copy, *bytes)) Log("INFO: Damaged file kept as " + copy);
+    return;
+  }
+}
+
+bool StoredFileHasRoot(const std::string& path, std::string_view elementName) {
+  try {
+    const std::string text = XMLReadFile(path);
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) return true;
+    return XMLFindRoot(text, elementName).data() != nullptr;
+  } catch (...) {
+    return true;  // unreadable: nothing could be kept anyway
+  }
 }
 
 bool XMLFileExists(const std::string& path) {

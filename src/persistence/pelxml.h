@@ -342,16 +342,27 @@ std::unique_ptr<T> CreateFromXML(std::string_view xml, Args&&... args) {
   return object;
 }
 
+// A stored file that could not be read whole will be replaced by what was read of it at the
+// next save: its bytes are kept beside it first, as name + ".damaged" (or ".damaged2", ... when
+// that is taken), and an "INFO: " line names the copy. Nothing happens when it cannot be read.
+void KeepDamagedFile(const std::string& path);
+// Whether the file holds the root element of that name, or nothing but blanks: a truncated or
+// foreign file reads as empty without an error, yet the next save would replace it.
+bool StoredFileHasRoot(const std::string& path, std::string_view elementName);
+
 // The stored classes' Load and Save: the file is read only when it exists, and every error is
-// swallowed. LoadStoredFile is false when reading stopped at a fault (what was read stays).
+// swallowed. LoadStoredFile is false when reading stopped at a fault (what was read stays). The
+// bytes of a file that raised or has no root are kept aside.
 template <class T>
 bool LoadStoredFile(T& object, const std::string& path) {
   if (!XMLFileExists(path)) return true;
   try {
     object.LoadFromFile(path);
   } catch (...) {
+    KeepDamagedFile(path);
     return false;
   }
+  if (!StoredFileHasRoot(path, object.ElementName())) KeepDamagedFile(path);
   return true;
 }
 

@@ -420,9 +420,10 @@ namespace {
 // window to create one), and the casino's statistics are written anew at the end.
 TEST(Program, DamagedPlayersAndCasinoFilesStillStartTheGame) {
   TLxScratchInstall install;
-  install.Put("Players/players.xml",
-              std::string("<?xml version = \"1.0\"?><LxPlayers><LxPl\x01", 44));
-  install.Put("Casinos/ZodazAreroDozada/casino.xml", std::string("\x01<LxCasino><<<\xff", 15));
+  const std::string players("<?xml version = \"1.0\"?><LxPlayers><LxPl\x01", 44);
+  const std::string casino("\x01<LxCasino><<<\xff", 15);
+  install.Put("Players/players.xml", players);
+  install.Put("Casinos/ZodazAreroDozada/casino.xml", casino);
   TLxTestProgram test(install);
   test.Program.RunIntro = [] {};
   test.Then(
@@ -432,6 +433,9 @@ TEST(Program, DamagedPlayersAndCasinoFilesStillStartTheGame) {
   EXPECT_EQ(test.Stuck, "");
   EXPECT_EQ(install.Read("Casinos/ZodazAreroDozada/casino.xml").rfind("<LxCasino>", 0), 0u);
   EXPECT_TRUE(install.Exists("settings.xml"));
+  // The damaged bytes were kept before the files were written anew.
+  EXPECT_EQ(install.Read("Players/players.xml.damaged"), players);
+  EXPECT_EQ(install.Read("Casinos/ZodazAreroDozada/casino.xml.damaged"), casino);
 }
 
 }  // namespace

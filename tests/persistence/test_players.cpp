@@ -149,6 +149,35 @@ TEST_F(PlayersTest, ReadingQuirksOfThePlayersFile) {
   EXPECT_EQ(P.Items(0)->Bank, 0u);  // as created: the bank was never read
 }
 
+// A damaged file still loads what it can, and the next save writes only that: the damaged bytes
+// are kept beside the file first, once for each different damage.
+TEST_F(PlayersTest, ADamagedFileIsKeptBeforeItIsSavedOver) {
+  const std::string damaged =
+      "<?xml version = \"1.0\"?><LxPlayers><LxPlayer><PlayerName>A</PlayerName></LxPlayer>"
+      "<LxPlayer><PlayerName>B</PlayerName><Bank>9x</Bank></LxPlayer>"
+      "<LxPlayer><PlayerName>C</PlayerName><Bank>7000</Bank></LxPlayer></LxPlayers>";
+  Write("Players/players.xml", damaged);
+  P.Load();
+  P.Load();  // the same damage twice: one copy
+  ASSERT_EQ(P.Count(), 2);
+  P.Save();
+  EXPECT_EQ(Read("Players/players.xml.damaged"), damaged);
+  EXPECT_FALSE(Exists("Players/players.xml.damaged2"));
+  P.Load();  // the saved file is whole
+  EXPECT_FALSE(Exists("Players/players.xml.damaged2"));
+
+  Write("Players/players.xml", damaged + "x");
+  P.Load();
+  EXPECT_EQ(Read("Players/players.xml.damaged"), damaged);
+  EXPECT_EQ(Read("Players/players.xml.damaged2"), damaged + "x");
+
+  // Cut short, the file has no root and reads as empty without an error.
+  Write("Players/players.xml", damaged.substr(0, 60));
+  P.Load();
+  EXPECT_EQ(P.Count(), 0);
+  EXPECT_EQ(Read("Players/players.xml.damaged3"), damaged.substr(0, 60));
+}
+
 TEST_F(PlayersTest, FailedSaveKeepsTheOldFile) {
   ASSERT_TRUE(P.AddPlayer("Keep", "", "", "", 0));
   const std::string before = Read("Players/players.xml");

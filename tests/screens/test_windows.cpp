@@ -283,7 +283,7 @@ TEST(Loader, RendersAFrameBeforeAndOneForEveryThemedControl) {
   EXPECT_EQ(names.front(), "OBJECTNAME 0%");
   EXPECT_EQ(names[1], "IMG_BACKGROUND 0%");
   EXPECT_EQ(names.back(), "LBL_38 100%");
-  EXPECT_TRUE(target.Hidden);  // showing it is the caller's
+  EXPECT_TRUE(target.Hidden);                    // showing it is the caller's
   EXPECT_EQ(app.Find<TLoaderScene>(), nullptr);  // freed with the loader
   script->Stop();
 
