@@ -359,6 +359,65 @@ TEST(Program, DeveloperForcingListsDecideTheDealAndTheReels) {
   EXPECT_GT(BankOf(install, "Eve"), 1000u);  // a royal flush and all sevens won more than bet
 }
 
+// Every machine of the default casino opens from its picture in the main room, shows its scene
+// (a picture of each), and goes back to the room; nothing on the way logs an error.
+TEST(Program, EveryMachineOfTheCasinoOpensFromTheMainRoom) {
+  TLxScratchInstall install;
+  PrepareAutoLogin(install, "Flo", 5000);
+  install.Put("dev.id", "");  // leaving asks no question
+  TLxTestProgram test(install);
+  std::vector<std::string> ids;
+  size_t next = 0;
+  int64_t mark = 0;
+  auto openNext = [&] {
+    if (next == ids.size()) {
+      frmMain->Terminate();
+      return;
+    }
+    test.ClickControl("IMG_GAME_" + ids[next]);
+  };
+  test.Then(
+      "the main room shows", [&] { return test.Showing("IMG_GAME_LXG_VP_JACKSORBETTER"); },
+      [&] {
+        ClearLog();
+        for (const TLxImage* image : MainRoom->Scene->GameImages)
+          ids.push_back(image->Name().substr(std::string("IMG_GAME_").size()));
+        openNext();
+      });
+  for (int32_t i = 0; i < 16; ++i) {
+    test.Then(
+            "machine " + std::to_string(i) + " is open",
+            [&] {
+              return OpenData() && MainRoom->CurrentGame()->State == GameStateIdle &&
+                     (test.Showing("BTN_DEAL") || test.Showing("BTN_SPIN"));
+            },
+            [&] {
+              EXPECT_EQ(MainRoom->CurrentGame()->GameInfo->IDStr, ids[next]);
+              mark = test.Frames;
+            })
+        .Then(
+            "machine " + std::to_string(i) + " has faded in",
+            [&] { return test.Frames > mark + 40; },
+            [&] {
+              test.SavePng("game/from_mainroom_" + ids[next] + ".png");
+              test.ClickControl("BTN_EXITGAME");
+            })
+        .Then(
+            "the room is back after machine " + std::to_string(i),
+            [&] { return !MainRoom->CurrentGame() && test.Showing("IMG_GAME_" + ids[next]); },
+            [&] {
+              ++next;
+              openNext();
+            });
+  }
+  EXPECT_EQ(test.Run(20000), 0);
+  EXPECT_EQ(test.Stuck, "");
+  EXPECT_EQ(ids.size(), 16u);
+  EXPECT_EQ(next, ids.size());
+  for (const std::string& line : LogLines())
+    EXPECT_EQ(line.find("ERROR"), std::string::npos) << line;
+}
+
 TEST(Program, ClosingWithAMachineOpenPutsTheCreditBackInTheBank) {
   struct TCase {
     const char* Name;
