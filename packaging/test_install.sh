@@ -71,9 +71,9 @@ check_user() {
 
 # The installed game, started by the desktop entry's command as a desktop starts it: on a
 # virtual X display when xvfb-run is given, else on SDL's offscreen driver.
-command=$(sed -n 's/^Exec=//p' "$prefix/share/applications/tessaro.desktop")
-[ "$(PATH="$prefix/$bindir" command -v "$command")" = "$prefix/$bindir/tessaro" ] ||
-  fail "the desktop entry's command is not the installed program: $command"
+entry_command=$(sed -n 's/^Exec=//p' "$prefix/share/applications/tessaro.desktop")
+[ "$(PATH="$prefix/$bindir" command -v "$entry_command")" = "$prefix/$bindir/tessaro" ] ||
+  fail "the desktop entry's command is not the installed program: $entry_command"
 on_display() {
   if [ -n "$xvfbrun" ]; then
     "$xvfbrun" -a -s "-screen 0 1024x768x24" "$@"
@@ -86,7 +86,10 @@ cd "$u/work"
 (
   unset XDG_DATA_HOME
   export HOME="$u/home" TMPDIR="$u/tmp" SDL_AUDIODRIVER=dummy PATH="$prefix/$bindir:$PATH"
-  on_display sh -c '$0 & echo $! >"$1"; wait $!' "$command" "$u/game.pid"
+  # In a sanitizer build the system's video driver libraries leak (see tests/screens/
+  # test_debugform.cpp); the first start below runs headless with the leak check.
+  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+  on_display sh -c '$0 & echo $! >"$1"; wait $!' "$entry_command" "$u/game.pid"
 ) >"$u/out.txt" 2>&1 &
 job=$!
 # Ready when the window system's quit handler is in place (SIGTERM caught).
