@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "app/mainform.h"
@@ -88,11 +89,8 @@ bool TLxScratchInstall::Exists(const std::string& relativePath) const {
 
 namespace {
 
-TLxStartupOptions OptionsFor(const TLxScratchInstall& install, TLxHeadlessWindow*& window) {
+TLxStartupOptions HeadlessOptions(TLxHeadlessWindow*& window) {
   TLxStartupOptions options;
-  options.AppFolder = install.Root;
-  options.SystemTempFolder = install.Root + "systmp";
-  options.WorkingFolder = install.Root;
   options.DummyAudio = true;
   options.OpenWindow = [&window](const std::string&, bool, bool, std::string&) {
     auto made = std::make_unique<TLxHeadlessWindow>();
@@ -103,10 +101,20 @@ TLxStartupOptions OptionsFor(const TLxScratchInstall& install, TLxHeadlessWindow
   return options;
 }
 
+TLxStartupOptions OptionsFor(const TLxScratchInstall& install, TLxHeadlessWindow*& window) {
+  TLxStartupOptions options = HeadlessOptions(window);
+  options.AppFolder = install.Root;
+  options.SystemTempFolder = install.Root + "systmp";
+  options.WorkingFolder = install.Root;
+  return options;
+}
+
 }  // namespace
 
 TLxTestProgram::TLxTestProgram(const TLxScratchInstall& install)
     : Program(OptionsFor(install, Window)) {}
+
+TLxTestProgram::TLxTestProgram() : Program(HeadlessOptions(Window)) {}
 
 TLxTestProgram::~TLxTestProgram() = default;
 
@@ -167,6 +175,18 @@ bool TLxTestProgram::Showing(const std::string& name) const {
   return Find(name) != nullptr;
 }
 
+std::function<bool()> TLxTestProgram::ShownFor(const std::string& name, int64_t frames) {
+  auto since = std::make_shared<int64_t>(-1);  // the frame it was first seen, -1 while hidden
+  return [this, name, frames, since] {
+    if (!Showing(name)) {
+      *since = -1;
+      return false;
+    }
+    if (*since < 0) *since = Frames;
+    return Frames >= *since + frames;
+  };
+}
+
 void TLxTestProgram::ClickControl(const std::string& name) {
   if (TLxCustomControl* c = Find(name))
     Click(c->Left() + c->Width() / 2, c->Top() + c->Height() / 2);
@@ -174,6 +194,11 @@ void TLxTestProgram::ClickControl(const std::string& name) {
 
 std::string TLxTestProgram::SavePng(const std::string& name) {
   const std::string path = std::string(TESSARO_TEST_OUTPUT_DIR) + "/" + name;
+  WritePicture(path);
+  return path;
+}
+
+bool TLxTestProgram::WritePicture(const std::string& path) {
   ForceDirectories(path.substr(0, path.find_last_of('/') + 1));
   // This frame's picture is not drawn yet while the steps run: draw a whole frame now and read
   // it back once it is presented.
@@ -181,9 +206,8 @@ std::string TLxTestProgram::SavePng(const std::string& name) {
   if (frmMain) frmMain->RenderNow();
   Rendering = false;
   std::vector<TLxColor> pixels;
-  if (Window && Window->Device().ReadPixels(pixels))
-    WritePng(path, Window->Device().Width(), Window->Device().Height(), pixels);
-  return path;
+  return Window && Window->Device().ReadPixels(pixels) &&
+         WritePng(path, Window->Device().Width(), Window->Device().Height(), pixels);
 }
 
 }  // namespace lx::test

@@ -46,6 +46,9 @@ class TLxTestProgram {
   // The start-up options over the folder: the headless window, the silent audio driver, and
   // "dev.id" looked for in the folder itself.
   explicit TLxTestProgram(const TLxScratchInstall& install);
+  // The start-up options of the game itself (its folders from the program file, the
+  // environment and the current folder) with the headless window and the silent audio driver.
+  TLxTestProgram();
   ~TLxTestProgram();
 
   // Appends a step: once ready holds in a frame, act runs (at most one step per frame).
@@ -67,9 +70,14 @@ class TLxTestProgram {
   // nullptr.
   TLxCustomControl* Find(const std::string& name) const;
   bool Showing(const std::string& name) const;
+  // A step's condition: the control has been showing for that many frames in a row (it has
+  // faded in and settled).
+  std::function<bool()> ShownFor(const std::string& name, int64_t frames = 40);
   void ClickControl(const std::string& name);
   // A frame drawn and presented now, as a PNG under build/test-output/; its path.
   std::string SavePng(const std::string& name);
+  // The same picture written to path; false when it could not be read back or written.
+  bool WritePicture(const std::string& path);
 
   TLxStartup Program;
   TLxHeadlessWindow* Window = nullptr;  // owned by the program once it opened
