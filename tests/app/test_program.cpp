@@ -479,7 +479,7 @@ namespace {
 // window to create one), and the casino's statistics are written anew at the end.
 TEST(Program, DamagedPlayersAndCasinoFilesStillStartTheGame) {
   TLxScratchInstall install;
-  const std::string players("<?xml version = \"1.0\"?><LxPlayers><LxPl\x01", 44);
+  const std::string players("<?xml version = \"1.0\"?><LxPlayers><LxPl\x01");
   const std::string casino("\x01<LxCasino><<<\xff", 15);
   install.Put("Players/players.xml", players);
   install.Put("Casinos/ZodazAreroDozada/casino.xml", casino);
