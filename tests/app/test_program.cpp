@@ -514,16 +514,7 @@ TEST(Program, FirstStartCreatesAPlayerSignsInAndSignsOut) {
   TLxScratchInstall install;
   TLxTestProgram test(install);
   test.Program.RunIntro = [] {};
-  int64_t mark = 0;
-  auto settled = [&](const std::string& name) {
-    return [&test, &mark, name] {
-      if (!test.Showing(name)) {
-        mark = test.Frames;
-        return false;
-      }
-      return test.Frames > mark + 40;
-    };
-  };
+  auto settled = [&](const std::string& name) { return test.ShownFor(name); };
   test.Then("the profile window shows", settled("EDT_USERNAME"),
             [&] {
               test.SavePng("game/first_start_profile.png");
