@@ -7,9 +7,7 @@
 
 namespace lx {
 
-namespace {
-
-std::string Fixed(double v, int digits, int width = 0) {
+std::string Fixed(double v, int digits, int width) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%*.*f", width, digits, v);
   return buf;
@@ -18,6 +16,8 @@ std::string Fixed(double v, int digits, int width = 0) {
 std::string Pad(const std::string& s, size_t width) {
   return s.size() >= width ? s + " " : s + std::string(width - s.size(), ' ');
 }
+
+namespace {
 
 std::string DeckText(const TOddsRules& r) {
   std::string s = std::to_string(52 + r.Jokers) + " cards";
@@ -41,11 +41,6 @@ void PrintTableLine(std::ostream& out, const TOddsGame& game, const TGameReturn&
       << Pad(Fixed(100 * r.Return(), 4, 9), 11) << Pad(Fixed(100 * autoHold.Return(), 4, 9), 12)
       << Pad(Fixed(100 * r.HitFrequency, 2, 6), 8) << Pad(Fixed(r.Bets, 3), 6)
       << DeckText(game.Rules()) << "\n";
-}
-
-void PrintSlotLine(std::ostream& out, const TGameInfo& info) {
-  out << Pad(std::to_string(info.GameType), 5) << Pad(info.IDStr, 23)
-      << "slot machine: not analysed by this build\n";
 }
 
 void PrintMachine(std::ostream& out, const TOddsGame& game, const TGameReturn& r,
