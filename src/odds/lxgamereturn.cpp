@@ -236,8 +236,11 @@ std::vector<std::string> ReturnNotes(const TOddsGame& game) {
   if (r.ThreeDeal) {
     notes.push_back(
         "three deals: after a winning first draw the player collects or draws once more, giving "
-        "up the first win; the table values that second draw as if the first draw's discards "
-        "were back in the deck (the hold command values it exactly, without them)");
+        "up the first win; the figures value that second draw as if the first draw's discards "
+        "were back in the deck, an approximation (exact figures would need a second stage for "
+        "every first draw of every hold of every deal); the hold command and the hint key value "
+        "it exactly, and tessaro-odds table TYPE estimates exact play from a sample of deals "
+        "analysed exactly");
   }
   if (r.LumioBonus) {
     notes.push_back("Lumio number " + std::to_string(game.LumioNumber()) +

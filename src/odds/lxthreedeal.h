@@ -35,9 +35,29 @@ class TThreeDealTable {
   std::vector<double> BetTotals;  // the same for the second stage's bets
 };
 
-// Exact values of all 32 holds (by mask of positions) of five dealt cards in position order: the
-// second draw comes from the cards really left, without the first draw's discards.
+// Exact values of the holds of five dealt cards in position order, one hold at a time: the second
+// draw comes from the cards really left, without the first draw's discards. The second stage is
+// chosen counting a bet at betWorth coins.
+class TExactThreeDeal {
+ public:
+  // Throws ELxError for cards that are not five distinct cards of the game's deck.
+  TExactThreeDeal(const TDrawTable& single, const std::array<int32_t, 5>& cards,
+                  double betWorth = 1);
+  // The hold of the cards at the positions of the mask.
+  THoldValue Value(uint32_t mask) const;
+
+ private:
+  const TDrawTable& SingleOf;
+  std::array<int32_t, 5> Cards;
+  double BetWorth;
+  std::array<THoldValue, 32> Single;  // one draw, by mask
+  THoldValue Dealt;                   // the second stage of the dealt hand itself
+  std::vector<int32_t> Rest;          // elements not dealt, ascending
+};
+
+// All 32 holds, by mask of positions.
 std::array<THoldValue, 32> ExactThreeDealValues(const TDrawTable& single,
-                                                const std::array<int32_t, 5>& cards);
+                                                const std::array<int32_t, 5>& cards,
+                                                double betWorth = 1);
 
 }  // namespace lx

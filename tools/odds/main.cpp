@@ -11,6 +11,7 @@
 #include "base/lxutils.h"
 #include "odds/lxadvisor.h"
 #include "odds/lxcardtext.h"
+#include "odds/lxthreedealcheck.h"
 #include "oddsreport.h"
 #include "slotreport.h"
 
@@ -19,7 +20,8 @@ namespace {
 using namespace lx;
 
 constexpr const char* kUsage =
-    "usage: tessaro-odds table [TYPE] [--pays PAYS] [--lumio N] [--spins N] [--seed N]\n"
+    "usage: tessaro-odds table [TYPE] [--pays PAYS] [--lumio N] [--spins N] [--deals N]\n"
+    "                          [--seed N]\n"
     "       tessaro-odds hold TYPE CARD CARD CARD CARD CARD [--pays PAYS] [--lumio N]\n"
     "\n"
     "table         every machine of the catalog. Poker: return under optimal play and under\n"
@@ -42,7 +44,9 @@ constexpr const char* kUsage =
     "--lumio N     the Lumio number 5..10 the evaluation uses (default 5)\n"
     "--spins N     spins of each slot machine's simulation, 0 (none) or 50..100000000\n"
     "              (default 20000 in the table, 100000 for one machine)\n"
-    "--seed N      the random generator's seed for the simulations (default 1)\n"
+    "--deals N     three-deal games (table TYPE): deals of the random sample analysed exactly\n"
+    "              to measure the table's approximation, 0 (none) or 2..1000000 (default 100)\n"
+    "--seed N      the random generator's seed for the simulations and samples (default 1)\n"
     "\n"
     "Poker figures are exact over every deal and every draw of the machine's deck. They are for\n"
     "the base game: the double-up, the Lumio bonus, the mini bonus and the jackpots are left\n"
@@ -58,6 +62,7 @@ struct TArgs {
   bool HasPays = false;
   int32_t Lumio = 5;
   int64_t Spins = -1;  // -1: the command's default
+  int32_t Deals = 100;
   uint32_t Seed = 1;
 };
 
@@ -126,11 +131,18 @@ int ShowTable(const TLxGameManager& manager, const TArgs& args) {
   if (args.HasPays) return BadArguments("--pays needs a TYPE");
   const double start = CpuSeconds();
   PrintTableHeader(std::cout);
+  bool threeDeal = false;
   for (const auto& info : manager.Games) {
     if (!IsPoker(*info)) continue;
     const auto game = MakeGame(*info, args);
     const TDrawTable table(*game);
     PrintTableLine(std::cout, *game, OptimalReturn(table), AutoHoldReturn(table));
+    threeDeal = threeDeal || game->Rules().ThreeDeal;
+  }
+  if (threeDeal) {
+    std::cout << "(*) three deals: the second draw is valued as if the first draw's discards were "
+                 "back in the deck;\n    table TYPE estimates exact play from a sample of deals "
+                 "analysed exactly\n";
   }
   const double poker = CpuSeconds() - start;
   const int64_t spins = args.Spins < 0 ? kTableSpins : args.Spins;
@@ -184,6 +196,13 @@ int Run(const TArgs& args) {
       const TGameReturn r = OptimalReturn(table);
       const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
       PrintMachine(std::cout, *game, r, AutoHoldReturn(table), took.count());
+      if (game->Rules().ThreeDeal && args.Deals > 0) {
+        const auto checkStart = std::chrono::steady_clock::now();
+        const TThreeDealCheck check = CheckThreeDeal(table, r, args.Deals, args.Seed);
+        const std::chrono::duration<double> checkTook =
+            std::chrono::steady_clock::now() - checkStart;
+        PrintThreeDealCheck(std::cout, check, args.Seed, checkTook.count());
+      }
       return 0;
     }
     std::array<int32_t, 5> cards{};
@@ -224,7 +243,7 @@ int main(int argc, char** argv) {
       std::cout << kUsage;
       return 0;
     }
-    if (a == "--pays" || a == "--lumio" || a == "--spins" || a == "--seed") {
+    if (a == "--pays" || a == "--lumio" || a == "--spins" || a == "--seed" || a == "--deals") {
       if (i + 1 >= argc) return BadArguments(a + " needs a value");
       const std::string v = argv[++i];
       if (a == "--pays") {
@@ -237,6 +256,11 @@ int main(int argc, char** argv) {
       if (a == "--lumio") {
         if (!number || n < 5 || n > 10) return BadArguments("--lumio takes 5..10");
         args.Lumio = static_cast<int32_t>(n);
+      } else if (a == "--deals") {
+        if (!number || n < 0 || n == 1 || n > 1000000) {
+          return BadArguments("--deals takes 0 or 2..1000000");
+        }
+        args.Deals = static_cast<int32_t>(n);
       } else if (a == "--spins") {
         if (!number || (n != 0 && (n < 50 || n > 100000000))) {
           return BadArguments("--spins takes 0 or 50..100000000");

@@ -40,7 +40,7 @@ void PrintTableLine(std::ostream& out, const TOddsGame& game, const TGameReturn&
   out << Pad(std::to_string(game.Rules().GameType), 5) << Pad(game.IDStr(), 23)
       << Pad(Fixed(100 * r.Return(), 4, 9), 11) << Pad(Fixed(100 * autoHold.Return(), 4, 9), 12)
       << Pad(Fixed(100 * r.HitFrequency, 2, 6), 8) << Pad(Fixed(r.Bets, 3), 6)
-      << DeckText(game.Rules()) << "\n";
+      << DeckText(game.Rules()) << (game.Rules().ThreeDeal ? " (*)" : "") << "\n";
 }
 
 void PrintMachine(std::ostream& out, const TOddsGame& game, const TGameReturn& r,
@@ -67,6 +67,18 @@ void PrintMachine(std::ostream& out, const TOddsGame& game, const TGameReturn& r
       << " % (hit frequency " << Fixed(100 * autoHold.HitFrequency, 4) << " %, bets per deal "
       << Fixed(autoHold.Bets, 6) << ")\n";
   for (const std::string& note : ReturnNotes(game)) out << "note: " << note << "\n";
+}
+
+void PrintThreeDealCheck(std::ostream& out, const TThreeDealCheck& check, uint32_t seed,
+                         double seconds) {
+  const double low = check.ExactReturn - check.TableReturn;
+  out << "\nthree deals, exact play on " << check.Deals << " random deals (seed " << seed << ", "
+      << Fixed(seconds, 1) << " s): worth " << Fixed(check.Gap, 5) << " +- "
+      << Fixed(check.GapHalfWidth, 5) << " per deal more than the table's play\n"
+      << "return under exact optimal play: " << Fixed(100 * check.ExactReturn, 2) << " % +- "
+      << Fixed(100 * check.ExactHalfWidth, 2) << " % (95 % confidence); the figures above are "
+      << Fixed(100 * low, 2) << " % " << (low >= 0 ? "low" : "high")
+      << " by this estimate (their final-hand probabilities come from the same approximation)\n";
 }
 
 void PrintHolds(std::ostream& out, const TOddsGame& game, const std::array<int32_t, 5>& cards,

@@ -9,6 +9,7 @@
 
 #include "odds/lxgamereturn.h"
 #include "odds/lxholdadvisor.h"
+#include "odds/lxthreedealcheck.h"
 
 namespace lx {
 
@@ -22,6 +23,9 @@ void PrintTableLine(std::ostream& out, const TOddsGame& game, const TGameReturn&
                     const TGameReturn& autoHold);
 void PrintMachine(std::ostream& out, const TOddsGame& game, const TGameReturn& r,
                   const TGameReturn& autoHold, double seconds);
+// The three-deal check below a machine's figures.
+void PrintThreeDealCheck(std::ostream& out, const TThreeDealCheck& check, uint32_t seed,
+                         double seconds);
 void PrintHolds(std::ostream& out, const TOddsGame& game, const std::array<int32_t, 5>& cards,
                 const std::array<THoldValue, 32>& ranked);
 
