@@ -94,19 +94,58 @@ bool TakeDealtSecondStage(THoldValue& v, const THoldValue& dealt) {
 
 }  // namespace
 
-TThreeDealTable::TThreeDealTable(const TDrawTable& single, double betWorth)
-    : SingleOf(single), BetWorth(betWorth) {
-  Second.assign(static_cast<size_t>(TCardSets::Choose(single.DeckSize(), 5)), 31);
-  PayTotals.assign(static_cast<size_t>(single.SetCount(4)), 0.0);
-  BetTotals.assign(static_cast<size_t>(single.SetCount(4)), 0.0);
+TSecondStages::TSecondStages(const TDrawTable& single)
+    : SingleOf(single),
+      DrawCost(single.Game().Rules().DrawCostsBet ? 1 : 0),
+      DrawPay(static_cast<size_t>(TCardSets::Choose(single.DeckSize(), 5)), 0.0),
+      DrawMask(DrawPay.size(), 0) {
   std::array<THoldValue, 32> values{};
   single.ForEachPayingHand([&](int32_t, const TSubsets& subsets) {
     lx::HoldValuesOf(single, subsets, values);
-    const uint32_t best = BestHold(values, betWorth);
-    const THoldValue& v = values[best];
-    const bool collect = v.Kind != THoldKind::Draw;
+    uint32_t best = 32;
+    for (uint32_t m = 0; m < 31; ++m) {
+      if (values[m].Kind == THoldKind::Draw && (best == 32 || BetterHold(values[m], values[best])))
+        best = m;
+    }
+    const size_t rank = static_cast<size_t>(subsets[31] - single.HandOffset());
+    DrawPay[rank] = values[best].Pay;
+    DrawMask[rank] = static_cast<uint8_t>(best);
+  });
+}
+
+THoldValue TSecondStages::BestDraw(int64_t index) const {
+  const size_t rank = static_cast<size_t>(index - SingleOf.HandOffset());
+  THoldValue v;
+  v.Mask = DrawMask[rank];
+  v.Pay = DrawPay[rank];
+  v.Cost = DrawCost;
+  return v;
+}
+
+THoldValue TSecondStages::Collect(int64_t index) const {
+  THoldValue v;
+  v.Mask = 31;
+  v.Kind = THoldKind::Stand;
+  v.Pay = SingleOf.Game().PayOfRow(SingleOf.RowOfIndex(index));
+  return v;
+}
+
+TThreeDealTable::TThreeDealTable(const TDrawTable& single, double betWorth)
+    : TThreeDealTable(TSecondStages(single), betWorth) {}
+
+TThreeDealTable::TThreeDealTable(const TSecondStages& stages, double betWorth)
+    : SingleOf(stages.Single()), BetWorth(betWorth) {
+  const TDrawTable& single = stages.Single();
+  Second.assign(static_cast<size_t>(TCardSets::Choose(single.DeckSize(), 5)), 31);
+  PayTotals.assign(static_cast<size_t>(single.SetCount(4)), 0.0);
+  BetTotals.assign(static_cast<size_t>(single.SetCount(4)), 0.0);
+  single.ForEachPayingHand([&](int32_t, const TSubsets& subsets) {
+    const THoldValue collect = stages.Collect(subsets[31]);
+    const THoldValue draw = stages.BestDraw(subsets[31]);
+    const bool drawn = BetterHold(draw, collect, betWorth);
+    const THoldValue& v = drawn ? draw : collect;
     Second[static_cast<size_t>(subsets[31] - single.HandOffset())] =
-        static_cast<uint8_t>(collect ? 31 : best);
+        static_cast<uint8_t>(drawn ? draw.Mask : 31);
     for (size_t m = 0; m < 31; ++m) {
       PayTotals[static_cast<size_t>(subsets[m])] += v.Pay;
       BetTotals[static_cast<size_t>(subsets[m])] += v.Cost;

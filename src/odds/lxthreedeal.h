@@ -11,6 +11,25 @@
 
 namespace lx {
 
+// The second stage of every paying hand of a game, for any worth of a bet: every draw costs the
+// same, so the best draw is the one that pays most, and only the choice between it and collecting
+// depends on what a bet is worth.
+class TSecondStages {
+ public:
+  explicit TSecondStages(const TDrawTable& single);
+  const TDrawTable& Single() const { return SingleOf; }
+  // The best draw of the hand with that set index: a Draw worth 0 for a hand that does not pay.
+  THoldValue BestDraw(int64_t index) const;
+  // The hand itself, collected.
+  THoldValue Collect(int64_t index) const;
+
+ private:
+  const TDrawTable& SingleOf;
+  double DrawCost = 0;
+  std::vector<double> DrawPay;    // by colex rank of the hand
+  std::vector<uint8_t> DrawMask;  // by colex rank of the hand
+};
+
 // First-draw values of every hold for the whole-table analysis. Here the second draw comes from
 // every card not in the hand after the first draw, as if the first draw's discards went back into
 // the deck: that makes the value of a hand after the first draw depend on those five cards alone,
@@ -19,6 +38,7 @@ class TThreeDealTable {
  public:
   // The second stage is chosen counting a bet at betWorth coins (see BetterHold).
   explicit TThreeDealTable(const TDrawTable& single, double betWorth = 1);
+  TThreeDealTable(const TSecondStages& stages, double betWorth);
   const TDrawTable& Single() const { return SingleOf; }
   // The second hold (mask of sorted positions) of the hand after the first draw with that set
   // index; 31 collects.

@@ -57,6 +57,21 @@ TEST(GameReturn, PublishedReturns) {
   }
 }
 
+TEST(GameReturn, FinalHandsOfBlindHolds) {
+  // Holding all five, none or the first card whatever it is leaves a final hand that is a
+  // uniform five of the deck: each row ends a deal as often as it is among all hands.
+  const TOddsFixture f(10, nullptr);
+  const std::array<double, 9> hands = {4, 36, 624, 3744, 5108, 10200, 54912, 123552, 337920};
+  for (const uint32_t hold : {31u, 0u, 1u}) {
+    const TGameReturn r =
+        PolicyReturn(*f.Table, [hold](const std::array<int32_t, 5>&) { return hold; });
+    ASSERT_EQ(r.RowProbability.size(), hands.size());
+    for (size_t row = 0; row < hands.size(); ++row) {
+      EXPECT_NEAR(r.RowProbability[row], hands[row] / 2598960, 1e-12) << hold << " row " << row;
+    }
+  }
+}
+
 TEST(ThreeDealCheck, BoundsAreAboveTheExactWorth) {
   const TOddsFixture f(2, nullptr);  // deuces wild, a draw takes a bet
   const double betWorth = 1.7;
