@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/lxerror.h"
+
 namespace lx {
 
 namespace {
@@ -227,6 +229,50 @@ THoldValue TExactThreeDeal::Value(uint32_t mask) const {
   v.Pay = pay / static_cast<double>(draws);
   v.Cost += bets / static_cast<double>(draws);
   return v;
+}
+
+std::array<THoldValue, 32> SecondDrawValues(const TDrawTable& single,
+                                            const std::array<int32_t, 5>& cards,
+                                            const std::vector<int32_t>& discards) {
+  std::array<THoldValue, 32> out = HoldValues(single, cards);  // checks the cards too
+  std::vector<int32_t> dead;
+  for (int32_t card : discards) {
+    const bool inHand = std::find(cards.begin(), cards.end(), card) != cards.end();
+    if (card < 1 || card > single.DeckSize() || inHand ||
+        std::find(dead.begin(), dead.end(), card - 1) != dead.end()) {
+      throw ELxError("a discard must be a card of the deck not seen twice");
+    }
+    dead.push_back(card - 1);
+  }
+  std::sort(dead.begin(), dead.end());
+  std::array<int32_t, 5> sorted{};
+  std::array<size_t, 5> position{};  // of each sorted element
+  for (size_t i = 0; i < 5; ++i) sorted[i] = cards[i] - 1;
+  std::sort(sorted.begin(), sorted.end());
+  for (size_t i = 0; i < 5; ++i) {
+    position[i] =
+        static_cast<size_t>(std::find(cards.begin(), cards.end(), sorted[i] + 1) - cards.begin());
+  }
+  const int32_t unseen = single.DeckSize() - 5 - static_cast<int32_t>(dead.size());
+  for (uint32_t s = 0; s < 32; ++s) {
+    uint32_t mask = 0;
+    for (size_t i = 0; i < 5; ++i) {
+      if (s & (1u << i)) mask |= 1u << position[i];
+    }
+    THoldValue& v = out[mask];
+    v.Mask = mask;
+    if (s == 31) {
+      v.Kind = THoldKind::Stand;
+      v.Pay = single.Game().PayOfRow(single.RowOfHand(sorted));
+      v.Cost = 0;
+      continue;
+    }
+    v.Kind = THoldKind::Draw;
+    v.Pay = DrawTotalWithDead(single, sorted, s, dead) /
+            static_cast<double>(TCardSets::Choose(unseen, 5 - kHeldCount[s]));
+    v.Cost = 1;
+  }
+  return out;
 }
 
 std::array<THoldValue, 32> ExactThreeDealValues(const TDrawTable& single,

@@ -75,6 +75,14 @@ class TExactThreeDeal {
   std::vector<int32_t> Rest;          // elements not dealt, ascending
 };
 
+// The 32 holds of the second draw of a three-deal round, by mask of positions: the five cards
+// in position order after a winning first draw, and the first draw's discards, which are out of
+// the deck. Holding all five keeps the win; every other hold, none included, draws from the cards
+// not seen for another bet. Throws ELxError for cards that are not distinct cards of the deck.
+std::array<THoldValue, 32> SecondDrawValues(const TDrawTable& single,
+                                            const std::array<int32_t, 5>& cards,
+                                            const std::vector<int32_t>& discards);
+
 // All 32 holds, by mask of positions.
 std::array<THoldValue, 32> ExactThreeDealValues(const TDrawTable& single,
                                                 const std::array<int32_t, 5>& cards,

@@ -171,6 +171,29 @@ TEST(HoldAdvisor, ThreeDealAgreesWithBruteForce) {
   EXPECT_EQ(AdviseHolds(*f.Table, cards)[0].Mask, hold);
 }
 
+TEST(HoldAdvisor, SecondDrawOfAThreeDealRound) {
+  const TOddsFixture f(1, "ROYALFLUSH=500,STREETFLUSH=100,FLUSH=9,THREEOFAKIND=3,HIGHPAIR=1");
+  // dealt JS QS 3D KS AS, the 3D replaced by the 9S: a flush, and the 3D is out of the deck
+  const auto hand = Cards("JS QS 9S KS AS");
+  const std::vector<int32_t> discards = {ParseCard("3D")};
+  const auto brute = BruteForce(
+      *f.Game, hand, Rest(*f.Game, {hand[0], hand[1], hand[2], hand[3], hand[4], discards[0]}));
+  const auto values = SecondDrawValues(*f.Table, hand, discards);
+  for (uint32_t m = 0; m < 31; ++m) {
+    EXPECT_EQ(values[m].Kind, THoldKind::Draw) << m;  // none held draws five too
+    EXPECT_NEAR(values[m].Pay, brute[m], 1e-9) << m;
+    EXPECT_EQ(values[m].Cost, 1.0);
+  }
+  EXPECT_EQ(values[31].Pay, 9.0);
+  EXPECT_EQ(values[31].Cost, 0.0);
+  // four to the royal beat the flush: of the 46 cards unseen, TS pays 500, seven spades 9 and
+  // twelve jacks or better 1, less the bet
+  const THoldValue best = AdviseSecondDraw(*f.Table, hand, discards)[0];
+  EXPECT_EQ(best.Mask, 0b11011u);
+  EXPECT_NEAR(best.Value(), (500 + 7 * 9 + 12) / 46.0 - 1, 1e-12);
+  EXPECT_THROW(SecondDrawValues(*f.Table, hand, {hand[0]}), ELxError);
+}
+
 TEST(HoldAdvisor, DrawCostsBetKinds) {
   const TOddsFixture f(5, nullptr);  // American poker: a draw takes a bet
   const auto nothing = HoldValues(*f.Table, Cards("2C 7D 9H JS 4C"));

@@ -41,6 +41,8 @@ TEST(OddsTool, BadArgumentsExitWithStatus2) {
            TCase{"table 31 --pays SEVENALL3=x", "pay must be a whole number"},
            TCase{"table --spins 10", "--spins takes 0 or 50..100000000"},
            TCase{"table 1 --deals 1", "--deals takes 0 or 2..1000000"},
+           TCase{"hold 10 AS KS QS JS 9S --discarded 3D", "--discarded needs a three-deal game"},
+           TCase{"hold 1 AS KS QS JS 9S --discarded 9S", "--discarded: a discard must be"},
            TCase{"table --seed -1", "--seed takes 0..4294967295"},
            TCase{"table --lumio 4", "--lumio takes 5..10"},
            TCase{"table --fast", "unknown option: --fast"},

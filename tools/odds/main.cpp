@@ -1,5 +1,6 @@
 // tessaro-odds: the odds of the machines of the catalog: exact for the video poker games and the
 // slot machines' base game, simulated for the slot machines as a whole.
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <iostream>
@@ -23,6 +24,7 @@ constexpr const char* kUsage =
     "usage: tessaro-odds table [TYPE] [--pays PAYS] [--lumio N] [--spins N] [--deals N]\n"
     "                          [--seed N]\n"
     "       tessaro-odds hold TYPE CARD CARD CARD CARD CARD [--pays PAYS] [--lumio N]\n"
+    "                         [--discarded CARD,...]\n"
     "\n"
     "table         every machine of the catalog. Poker: return under optimal play and under\n"
     "              the machine's automatic hold, hit frequency and bets per deal under optimal\n"
@@ -42,6 +44,9 @@ constexpr const char* kUsage =
     "              hands without a row pay nothing, and the rows decide which of the hands only\n"
     "              some games know are named (four-of-a-kind kinds, two pairs, high pairs)\n"
     "--lumio N     the Lumio number 5..10 the evaluation uses (default 5)\n"
+    "--discarded CARD,...  three-deal games: the five cards are the hand after a winning\n"
+    "              first draw, and these its discards; hold then ranks the second draw's holds\n"
+    "              (five held keeps the win, any other hold draws for another bet)\n"
     "--spins N     spins of each slot machine's simulation, 0 (none) or 50..100000000\n"
     "              (default 20000 in the table, 100000 for one machine)\n"
     "--deals N     three-deal games (table TYPE): deals of the random sample analysed exactly\n"
@@ -63,12 +68,27 @@ struct TArgs {
   int32_t Lumio = 5;
   int64_t Spins = -1;  // -1: the command's default
   int32_t Deals = 100;
+  std::string Discarded;
+  bool HasDiscarded = false;
   uint32_t Seed = 1;
 };
 
 int BadArguments(const std::string& message) {
   std::cerr << "tessaro-odds: " << message << "\n(tessaro-odds --help shows the usage)\n";
   return 2;
+}
+
+// The pieces of "A,B,C", trimmed; empty pieces are left out.
+std::vector<std::string> SplitList(const std::string& text) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t end = std::min(text.find(',', start), text.size());
+    const std::string piece = Trim(text.substr(start, end - start));
+    if (!piece.empty()) out.push_back(piece);
+    start = end + 1;
+  }
+  return out;
 }
 
 bool IsPoker(const TGameInfo& info) {
@@ -223,7 +243,22 @@ int Run(const TArgs& args) {
       cards[i] = card;
     }
     const TDrawTable table(*game);
-    PrintHolds(std::cout, *game, cards, AdviseHolds(table, cards));
+    if (!args.HasDiscarded) {
+      PrintHolds(std::cout, *game, cards, AdviseHolds(table, cards));
+      return 0;
+    }
+    if (!game->Rules().ThreeDeal) return BadArguments("--discarded needs a three-deal game");
+    std::vector<int32_t> discards;
+    for (const std::string& text : SplitList(args.Discarded)) {
+      const int32_t card = ParseCard(text);
+      if (card == 0) return BadArguments("--discarded: not a card: " + text);
+      discards.push_back(card);
+    }
+    try {
+      PrintHolds(std::cout, *game, cards, AdviseSecondDraw(table, cards, discards));
+    } catch (const ELxError& e) {
+      return BadArguments(std::string("--discarded: ") + e.what());
+    }
     return 0;
   }
   if (command == "table" || command == "hold") {
@@ -243,9 +278,15 @@ int main(int argc, char** argv) {
       std::cout << kUsage;
       return 0;
     }
-    if (a == "--pays" || a == "--lumio" || a == "--spins" || a == "--seed" || a == "--deals") {
+    if (a == "--pays" || a == "--lumio" || a == "--spins" || a == "--seed" || a == "--deals" ||
+        a == "--discarded") {
       if (i + 1 >= argc) return BadArguments(a + " needs a value");
       const std::string v = argv[++i];
+      if (a == "--discarded") {
+        args.Discarded = v;
+        args.HasDiscarded = true;
+        continue;
+      }
       if (a == "--pays") {
         args.Pays = v;
         args.HasPays = true;
