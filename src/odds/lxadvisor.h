@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "odds/lxholdadvisor.h"
 
@@ -12,5 +13,10 @@ namespace lx {
 // three-deal machine the values include the second draw after a win.
 std::array<THoldValue, 32> AdviseHolds(const TDrawTable& table,
                                        const std::array<int32_t, 5>& cards);
+// The second draw of a three-deal round: the hand after the first draw and that draw's
+// discards (see SecondDrawValues).
+std::array<THoldValue, 32> AdviseSecondDraw(const TDrawTable& table,
+                                            const std::array<int32_t, 5>& cards,
+                                            const std::vector<int32_t>& discards);
 
 }  // namespace lx

@@ -49,12 +49,18 @@ TDrawTable::TDrawTable(const TOddsGame& game) : GameOf(game), Deck(game.DeckSize
   }
   Rows.assign(static_cast<size_t>(TCardSets::C(Deck, 5)), -1);
   SetTotals.assign(static_cast<size_t>(Offset[5]), 0);
+  RowCount = game.Rows().size();
+  RowHands.assign(static_cast<size_t>(Offset[5]) * RowCount, 0);
   ForEachHand([&](const std::array<int32_t, 5>& e, const TSubsets& subsets) {
     const int32_t row = game.RowOf({e[0] + 1, e[1] + 1, e[2] + 1, e[3] + 1, e[4] + 1});
     const int64_t pay = game.PayOfRow(row);
     if (pay == 0) return;
     Rows[static_cast<size_t>(subsets[31] - Offset[5])] = static_cast<int8_t>(row);
-    for (size_t m = 0; m < 31; ++m) SetTotals[static_cast<size_t>(subsets[m])] += pay;
+    for (size_t m = 0; m < 31; ++m) {
+      const size_t set = static_cast<size_t>(subsets[m]);
+      SetTotals[set] += pay;
+      ++RowHands[set * RowCount + static_cast<size_t>(row)];
+    }
   });
 }
 
@@ -84,6 +90,24 @@ std::array<int64_t, 32> TDrawTable::DrawTotals(const TSubsets& subsets) const {
   v[31] = GameOf.PayOfRow(RowOfIndex(subsets[31]));
   ExcludeImpl(v);
   return v;
+}
+
+void TDrawTable::AddRowProbabilities(const std::vector<double>& weight,
+                                     std::vector<double>& rowProbability) const {
+  // A row's probability is the sum over its hands of the weights of their subsets: the weight of
+  // each set times the number of the row's hands that contain it.
+  for (size_t set = 0; set < static_cast<size_t>(Offset[5]); ++set) {
+    if (weight[set] == 0) continue;
+    for (size_t row = 0; row < RowCount; ++row) {
+      rowProbability[row] += weight[set] * RowHands[set * RowCount + row];
+    }
+  }
+  for (size_t rank = 0; rank < Rows.size(); ++rank) {
+    if (Rows[rank] >= 0) {
+      rowProbability[static_cast<size_t>(Rows[rank])] +=
+          weight[static_cast<size_t>(Offset[5]) + rank];
+    }
+  }
 }
 
 void TDrawTable::Exclude(std::array<int64_t, 32>& bySubset) {

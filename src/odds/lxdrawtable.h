@@ -79,6 +79,11 @@ class TDrawTable {
   static void Exclude(std::array<int64_t, 32>& bySubset);
   static void Exclude(std::array<double, 32>& bySubset);
 
+  // Adds to each pay table row the probability that a hand of the row ends a deal, from weights
+  // by set index whose sum over the subsets of a hand is that hand's probability.
+  void AddRowProbabilities(const std::vector<double>& weight,
+                           std::vector<double>& rowProbability) const;
+
   // Calls f(row, subsets) for every hand of the deck that pays.
   template <typename F>
   void ForEachPayingHand(F&& f) const;
@@ -94,6 +99,9 @@ class TDrawTable {
   std::array<double, 6> DrawsOf{};
   std::vector<int8_t> Rows;        // by colex rank of the hand
   std::vector<int64_t> SetTotals;  // by set index, sets of up to four
+  size_t RowCount = 0;             // pay table rows
+  std::vector<int32_t> RowHands;   // by set index of sets up to four, then row: paying hands
+                                   // of that row that contain the set
 };
 
 template <typename F>

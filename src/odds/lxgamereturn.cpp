@@ -34,17 +34,40 @@ double SumOver(const std::vector<double>& weight, const std::array<int64_t, 32>&
   return s;
 }
 
-// Adds the deals of every class, played as choose() says, into the return and the final hands.
-// With a three-deal table, holds are valued with the second draw and the final hands are those
-// after it.
+// The probability of each pay table row ending a deal, from the weights of the hands after the
+// first draw spread over the subsets (see Spread); with a three-deal table, after the second
+// draw it chooses.
+void FinalHands(const TDrawTable& table, const TThreeDealTable* threeDeal,
+                const std::vector<double>& weight, TGameReturn& r) {
+  if (!threeDeal) {
+    table.AddRowProbabilities(weight, r.RowProbability);
+    return;
+  }
+  std::vector<double> second(weight.size(), 0.0);
+  table.ForEachPayingHand([&](int32_t, const std::array<int64_t, 32>& subsets) {
+    const double s = SumOver(weight, subsets);
+    const uint8_t hold = threeDeal->SecondHold(subsets[31]);
+    if (hold == 31) {
+      second[static_cast<size_t>(subsets[31])] += s;
+      return;
+    }
+    Spread(subsets, hold, s / table.Draws(kHeldCount[hold]), second);
+  });
+  table.AddRowProbabilities(second, r.RowProbability);
+}
+
+// Adds the deals of every class, played as choose() says, into the return and, when asked, the
+// final hands. With a three-deal table, holds are valued with the second draw and the final hands
+// are those after it.
 template <typename Choose>
-TGameReturn Analyse(const TDrawTable& table, const TThreeDealTable* threeDeal, Choose&& choose) {
+TGameReturn Analyse(const TDrawTable& table, const std::vector<TDealClass>& classes,
+                    const TThreeDealTable* threeDeal, bool finalHands, Choose&& choose) {
   const TOddsGame& game = table.Game();
-  const std::vector<TDealClass> classes = DealClasses(game.Rules().Jokers);
   TGameReturn r;
   r.RowProbability.assign(game.Rows().size(), 0.0);
   r.Classes = static_cast<int64_t>(classes.size());
-  std::vector<double> weight(static_cast<size_t>(table.SetCount(5)), 0.0);
+  std::vector<double> weight;
+  if (finalHands) weight.assign(static_cast<size_t>(table.SetCount(5)), 0.0);
   double pay = 0;
   double bets = 0;
   std::array<THoldValue, 32> values{};
@@ -68,7 +91,7 @@ TGameReturn Analyse(const TDrawTable& table, const TThreeDealTable* threeDeal, C
       const double ws = w * s.Fraction;
       pay += ws * v.Pay;
       bets += ws * v.Cost;
-      if (v.Kind == THoldKind::Redeal) continue;
+      if (!finalHands || v.Kind == THoldKind::Redeal) continue;
       if (v.Kind == THoldKind::Stand) {
         weight[static_cast<size_t>(idx[31])] += ws;
         continue;
@@ -76,30 +99,13 @@ TGameReturn Analyse(const TDrawTable& table, const TThreeDealTable* threeDeal, C
       Spread(idx, s.SortedMask, ws / table.Draws(kHeldCount[s.SortedMask]), weight);
     }
   }
-  if (!threeDeal) {
-    table.ForEachPayingHand([&](int32_t row, const std::array<int64_t, 32>& subsets) {
-      r.RowProbability[static_cast<size_t>(row)] += SumOver(weight, subsets);
-    });
-  } else {
-    // The hands after the first draw, then where the second draw takes them.
-    std::vector<double> second(weight.size(), 0.0);
-    table.ForEachPayingHand([&](int32_t, const std::array<int64_t, 32>& subsets) {
-      const double s = SumOver(weight, subsets);
-      const uint8_t hold = threeDeal->SecondHold(subsets[31]);
-      if (hold == 31) {
-        second[static_cast<size_t>(subsets[31])] += s;
-        return;
-      }
-      Spread(subsets, hold, s / table.Draws(kHeldCount[hold]), second);
-    });
-    table.ForEachPayingHand([&](int32_t row, const std::array<int64_t, 32>& subsets) {
-      r.RowProbability[static_cast<size_t>(row)] += SumOver(second, subsets);
-    });
-  }
   const double deals = static_cast<double>(r.Deals);
-  for (double& p : r.RowProbability) {
-    p /= deals;
-    r.HitFrequency += p;
+  if (finalHands) {
+    FinalHands(table, threeDeal, weight, r);
+    for (double& p : r.RowProbability) {
+      p /= deals;
+      r.HitFrequency += p;
+    }
   }
   r.Pay = pay / deals;
   r.Bets = 1 + bets / deals;
@@ -111,25 +117,38 @@ TGameReturn Analyse(const TDrawTable& table, const TThreeDealTable* threeDeal, C
 TGameReturn OptimalReturn(const TDrawTable& table) {
   // The most pay per coin wagered, where a draw may cost a bet: the play that maximises pay
   // less bets counted at the return it reaches, found by raising that worth to the return of
-  // the play it gives until it no longer changes (it rises every time and ends in a few steps).
+  // the play it gives until it no longer changes (from the second step on it rises every time
+  // and ends in a few steps). The final hands are counted once, for the play found.
+  const TOddsRules& rules = table.Game().Rules();
+  const std::vector<TDealClass>& classes = KeptDealClasses(rules.Jokers);
+  const auto best = [](double betWorth) {
+    return [betWorth](const TDealClass&, const std::array<THoldValue, 32>& values,
+                      std::vector<TShare>& shares) {
+      shares.push_back({BestHold(values, betWorth), 1.0});
+    };
+  };
+  const std::unique_ptr<TSecondStages> stages =
+      rules.ThreeDeal ? std::make_unique<TSecondStages>(table) : nullptr;
+  const auto threeDealAt = [&](double betWorth) {
+    return stages ? std::make_unique<TThreeDealTable>(*stages, betWorth)
+                  : std::unique_ptr<TThreeDealTable>();
+  };
+  // every deal takes one bet: nothing to trade
+  if (!rules.DrawCostsBet) return Analyse(table, classes, threeDealAt(1).get(), true, best(1));
   double betWorth = 1;
-  TGameReturn best;
+  double bestWorth = 1;
+  double bestReturn = 0;
+  std::unique_ptr<TThreeDealTable> bestThreeDeal;
   for (int32_t step = 0; step < 20; ++step) {
-    std::unique_ptr<TThreeDealTable> threeDeal;
-    if (table.Game().Rules().ThreeDeal) {
-      threeDeal = std::make_unique<TThreeDealTable>(table, betWorth);
-    }
-    const TGameReturn r = Analyse(table, threeDeal.get(),
-                                  [&](const TDealClass&, const std::array<THoldValue, 32>& values,
-                                      std::vector<TShare>& shares) {
-                                    shares.push_back({BestHold(values, betWorth), 1.0});
-                                  });
-    if (step > 0 && r.Return() <= best.Return() + 1e-13) break;
-    best = r;
-    if (r.Bets == 1) break;  // every deal takes one bet: nothing to trade
-    betWorth = r.Return();
+    auto threeDeal = threeDealAt(betWorth);
+    const double r = Analyse(table, classes, threeDeal.get(), false, best(betWorth)).Return();
+    if (step > 0 && r <= bestReturn + 1e-13) break;
+    bestReturn = r;
+    bestWorth = betWorth;
+    bestThreeDeal = std::move(threeDeal);
+    betWorth = r;
   }
-  return best;
+  return Analyse(table, classes, bestThreeDeal.get(), true, best(bestWorth));
 }
 
 // The shares of the holds a policy makes for a class, over every order in which the machine can
@@ -193,7 +212,7 @@ void SharesByOrder(const TDealClass& c, Relevant&& relevant, Policy&& policy,
 
 TGameReturn PolicyReturn(const TDrawTable& table, const THoldPolicy& policy) {
   return Analyse(
-      table, nullptr,
+      table, KeptDealClasses(table.Game().Rules().Jokers), nullptr, true,
       [&](const TDealClass& c, const std::array<THoldValue, 32>&, std::vector<TShare>& shares) {
         SharesByOrder(
             c, [](int32_t, int32_t) { return true; }, policy, shares);
@@ -211,7 +230,7 @@ TGameReturn AutoHoldReturn(const TDrawTable& table) {
   // The automatic hold tells cards apart by their order only where it keeps the first card of a
   // face rank, or, beside a joker, the first ace or face card.
   return Analyse(
-      table, nullptr,
+      table, KeptDealClasses(game.Rules().Jokers), nullptr, true,
       [&](const TDealClass& c, const std::array<THoldValue, 32>&, std::vector<TShare>& shares) {
         const bool joker = c.Cards[4] >= 53;
         const auto relevant = [&](int32_t a, int32_t b) {
@@ -236,8 +255,11 @@ std::vector<std::string> ReturnNotes(const TOddsGame& game) {
   if (r.ThreeDeal) {
     notes.push_back(
         "three deals: after a winning first draw the player collects or draws once more, giving "
-        "up the first win; the table values that second draw as if the first draw's discards "
-        "were back in the deck (the hold command values it exactly, without them)");
+        "up the first win; the figures value that second draw as if the first draw's discards "
+        "were back in the deck, an approximation (exact figures would need a second stage for "
+        "every first draw of every hold of every deal); the hold command and the hint key value "
+        "it exactly, and tessaro-odds table TYPE estimates exact play from a sample of deals "
+        "analysed exactly");
   }
   if (r.LumioBonus) {
     notes.push_back("Lumio number " + std::to_string(game.LumioNumber()) +

@@ -3,10 +3,14 @@
 #include <cstdio>
 
 #include "odds/lxgamereturn.h"
+#include "odds/lxthreedealcheck.h"
 
 namespace lx {
 
 namespace {
+
+// Deals analysed exactly for a three-deal page: a few seconds of the build.
+constexpr int32_t kCheckDeals = 100;
 
 std::string Percent(double p, int digits) {
   char buf[32];
@@ -39,7 +43,11 @@ std::string OddsHelpHtml(const TGameInfo& game) {
   const TDrawTable table(odds);
   const TGameReturn best = OptimalReturn(table);
   const TGameReturn machine = AutoHoldReturn(table);
-  std::string out = "<p>Exact figures over every deal and every draw of the machine's deck.</p>";
+  std::string out =
+      odds.Rules().ThreeDeal
+          ? "<p>Figures over every deal and every draw of the machine's deck, the second draw "
+            "of a round valued approximately (see below).</p>"
+          : "<p>Exact figures over every deal and every draw of the machine's deck.</p>";
   out +=
       "<table class=\"odds\"><tr><td>Return with the best hold of every deal</td>"
       "<td class=\"num\">" +
@@ -49,7 +57,15 @@ std::string OddsHelpHtml(const TGameInfo& game) {
       Percent(machine.Return(), 4) +
       "</td></tr>"
       "<tr><td>Rounds that win (best hold)</td><td class=\"num\">" +
-      Percent(best.HitFrequency, 2) + "</td></tr></table>";
+      Percent(best.HitFrequency, 2) + "</td></tr>";
+  if (odds.Rules().ThreeDeal) {
+    const TThreeDealCheck check = CheckThreeDeal(table, best, kCheckDeals, 1);
+    out += "<tr><td>Return with exact play of the second draw (estimated from " +
+           std::to_string(check.Deals) + " deals analysed exactly)</td><td class=\"num\">" +
+           Percent(check.ExactReturn, 2) + " &plusmn; " + Percent(check.ExactHalfWidth, 2) +
+           "</td></tr>";
+  }
+  out += "</table>";
   out +=
       "<table class=\"odds\"><tr><th>HAND</th><th>ENDS A ROUND</th><th>SHARE OF THE "
       "RETURN</th></tr>";

@@ -72,4 +72,11 @@ std::vector<TDealClass> DealClasses(int32_t jokers) {
   return classes;
 }
 
+const std::vector<TDealClass>& KeptDealClasses(int32_t jokers) {
+  static std::array<std::vector<TDealClass>, 3> kept;
+  std::vector<TDealClass>& classes = kept[static_cast<size_t>(std::clamp(jokers, 0, 2))];
+  if (classes.empty()) classes = DealClasses(jokers);
+  return classes;
+}
+
 }  // namespace lx

@@ -16,5 +16,7 @@ struct TDealClass {
 
 // The classes of five-card deals from cards 1..52 plus the given number of jokers (0..2).
 std::vector<TDealClass> DealClasses(int32_t jokers);
+// The same, made once per number of jokers and kept for the program's life.
+const std::vector<TDealClass>& KeptDealClasses(int32_t jokers);
 
 }  // namespace lx

@@ -11,6 +11,25 @@
 
 namespace lx {
 
+// The second stage of every paying hand of a game, for any worth of a bet: every draw costs the
+// same, so the best draw is the one that pays most, and only the choice between it and collecting
+// depends on what a bet is worth.
+class TSecondStages {
+ public:
+  explicit TSecondStages(const TDrawTable& single);
+  const TDrawTable& Single() const { return SingleOf; }
+  // The best draw of the hand with that set index: a Draw worth 0 for a hand that does not pay.
+  THoldValue BestDraw(int64_t index) const;
+  // The hand itself, collected.
+  THoldValue Collect(int64_t index) const;
+
+ private:
+  const TDrawTable& SingleOf;
+  double DrawCost = 0;
+  std::vector<double> DrawPay;    // by colex rank of the hand
+  std::vector<uint8_t> DrawMask;  // by colex rank of the hand
+};
+
 // First-draw values of every hold for the whole-table analysis. Here the second draw comes from
 // every card not in the hand after the first draw, as if the first draw's discards went back into
 // the deck: that makes the value of a hand after the first draw depend on those five cards alone,
@@ -19,6 +38,7 @@ class TThreeDealTable {
  public:
   // The second stage is chosen counting a bet at betWorth coins (see BetterHold).
   explicit TThreeDealTable(const TDrawTable& single, double betWorth = 1);
+  TThreeDealTable(const TSecondStages& stages, double betWorth);
   const TDrawTable& Single() const { return SingleOf; }
   // The second hold (mask of sorted positions) of the hand after the first draw with that set
   // index; 31 collects.
@@ -35,9 +55,37 @@ class TThreeDealTable {
   std::vector<double> BetTotals;  // the same for the second stage's bets
 };
 
-// Exact values of all 32 holds (by mask of positions) of five dealt cards in position order: the
-// second draw comes from the cards really left, without the first draw's discards.
+// Exact values of the holds of five dealt cards in position order, one hold at a time: the second
+// draw comes from the cards really left, without the first draw's discards. The second stage is
+// chosen counting a bet at betWorth coins.
+class TExactThreeDeal {
+ public:
+  // Throws ELxError for cards that are not five distinct cards of the game's deck.
+  TExactThreeDeal(const TDrawTable& single, const std::array<int32_t, 5>& cards,
+                  double betWorth = 1);
+  // The hold of the cards at the positions of the mask.
+  THoldValue Value(uint32_t mask) const;
+
+ private:
+  const TDrawTable& SingleOf;
+  std::array<int32_t, 5> Cards;
+  double BetWorth;
+  std::array<THoldValue, 32> Single;  // one draw, by mask
+  THoldValue Dealt;                   // the second stage of the dealt hand itself
+  std::vector<int32_t> Rest;          // elements not dealt, ascending
+};
+
+// The 32 holds of the second draw of a three-deal round, by mask of positions: the five cards
+// in position order after a winning first draw, and the first draw's discards, which are out of
+// the deck. Holding all five keeps the win; every other hold, none included, draws from the cards
+// not seen for another bet. Throws ELxError for cards that are not distinct cards of the deck.
+std::array<THoldValue, 32> SecondDrawValues(const TDrawTable& single,
+                                            const std::array<int32_t, 5>& cards,
+                                            const std::vector<int32_t>& discards);
+
+// All 32 holds, by mask of positions.
 std::array<THoldValue, 32> ExactThreeDealValues(const TDrawTable& single,
-                                                const std::array<int32_t, 5>& cards);
+                                                const std::array<int32_t, 5>& cards,
+                                                double betWorth = 1);
 
 }  // namespace lx

@@ -134,36 +134,64 @@ TEST(HoldAdvisor, ThreeDealAgreesWithBruteForce) {
   const TOddsFixture f(1, "ROYALFLUSH=500,STREETFLUSH=100,FLUSH=9,THREEOFAKIND=3,HIGHPAIR=1");
   const auto cards = Cards("JS QS 3D KS AS");
   const uint32_t hold = 0b11011;
-  // the first draw, then the better of collecting and each second hold from the cards unseen
-  double pay = 0;
-  double bets = 0;
+  // the first draw, then the better of collecting and each second hold from the cards unseen,
+  // a bet counted at 1 coin (the advice) and at 3 (a whole-table search may count it so)
+  const std::array<double, 2> betWorths = {1, 3};
+  std::array<double, 2> pay{};
+  std::array<double, 2> bets{};
   const auto firstRest = Rest(*f.Game, {cards.begin(), cards.end()});
   for (int32_t card : firstRest) {
     std::array<int32_t, 5> hand = cards;
     hand[2] = card;
     const double win = f.Game->PayOfRow(f.Game->RowOf(hand));
-    double best = win;
-    double bet = 0;
+    std::array<double, 32> second{};
     if (win > 0) {
-      const auto second = BruteForce(
-          *f.Game, hand, Rest(*f.Game, {cards[2], hand[0], hand[1], hand[2], hand[3], hand[4]}));
-      for (uint32_t m = 1; m < 31; ++m) {
-        if (second[m] - 1 > best) {
-          best = second[m] - 1;
+      second = BruteForce(*f.Game, hand,
+                          Rest(*f.Game, {cards[2], hand[0], hand[1], hand[2], hand[3], hand[4]}));
+    }
+    for (size_t w = 0; w < betWorths.size(); ++w) {
+      double best = win;
+      double bet = 0;
+      for (uint32_t m = 1; win > 0 && m < 31; ++m) {
+        if (second[m] - betWorths[w] > best - betWorths[w] * bet) {
+          best = second[m];
           bet = 1;
         }
       }
+      pay[w] += best;
+      bets[w] += bet;
     }
-    pay += best + bet;
-    bets += bet;
   }
-  const auto exact = AdviseHolds(*f.Table, cards);
-  const auto it =
-      std::find_if(exact.begin(), exact.end(), [&](const THoldValue& v) { return v.Mask == hold; });
   const double n = static_cast<double>(firstRest.size());
-  EXPECT_NEAR(it->Pay, pay / n, 1e-9);
-  EXPECT_NEAR(it->Cost, 1 + bets / n, 1e-9);
-  EXPECT_EQ(exact[0].Mask, hold);
+  for (size_t w = 0; w < betWorths.size(); ++w) {
+    const THoldValue v = TExactThreeDeal(*f.Table, cards, betWorths[w]).Value(hold);
+    EXPECT_NEAR(v.Pay, pay[w] / n, 1e-9) << betWorths[w];
+    EXPECT_NEAR(v.Cost, 1 + bets[w] / n, 1e-9) << betWorths[w];
+  }
+  EXPECT_EQ(AdviseHolds(*f.Table, cards)[0].Mask, hold);
+}
+
+TEST(HoldAdvisor, SecondDrawOfAThreeDealRound) {
+  const TOddsFixture f(1, "ROYALFLUSH=500,STREETFLUSH=100,FLUSH=9,THREEOFAKIND=3,HIGHPAIR=1");
+  // dealt JS QS 3D KS AS, the 3D replaced by the 9S: a flush, and the 3D is out of the deck
+  const auto hand = Cards("JS QS 9S KS AS");
+  const std::vector<int32_t> discards = {ParseCard("3D")};
+  const auto brute = BruteForce(
+      *f.Game, hand, Rest(*f.Game, {hand[0], hand[1], hand[2], hand[3], hand[4], discards[0]}));
+  const auto values = SecondDrawValues(*f.Table, hand, discards);
+  for (uint32_t m = 0; m < 31; ++m) {
+    EXPECT_EQ(values[m].Kind, THoldKind::Draw) << m;  // none held draws five too
+    EXPECT_NEAR(values[m].Pay, brute[m], 1e-9) << m;
+    EXPECT_EQ(values[m].Cost, 1.0);
+  }
+  EXPECT_EQ(values[31].Pay, 9.0);
+  EXPECT_EQ(values[31].Cost, 0.0);
+  // four to the royal beat the flush: of the 46 cards unseen, TS pays 500, seven spades 9 and
+  // twelve jacks or better 1, less the bet
+  const THoldValue best = AdviseSecondDraw(*f.Table, hand, discards)[0];
+  EXPECT_EQ(best.Mask, 0b11011u);
+  EXPECT_NEAR(best.Value(), (500 + 7 * 9 + 12) / 46.0 - 1, 1e-12);
+  EXPECT_THROW(SecondDrawValues(*f.Table, hand, {hand[0]}), ELxError);
 }
 
 TEST(HoldAdvisor, DrawCostsBetKinds) {

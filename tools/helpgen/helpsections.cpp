@@ -5,6 +5,7 @@
 #include "base/lxutils.h"
 #include "gamecore/lxgamemanager.h"
 #include "odds/lxoddshelp.h"
+#include "slotodds.h"
 
 namespace helpgen {
 
@@ -199,7 +200,8 @@ std::string GamePage(const TGameInfo& game) {
 const std::vector<TSection>& GameSections() {
   static const std::vector<TSection> sections = {
       {"HOW TO PLAY", Rules},  {"DOUBLE-UP", DoubleUp},          {"BONUSES", Bonuses},
-      {"PAY TABLE", PayTable}, {"EXACT ODDS", lx::OddsHelpHtml}, {"KEYS", Keys},
+      {"PAY TABLE", PayTable}, {"EXACT ODDS", lx::OddsHelpHtml}, {"ODDS", SlotOdds},
+      {"KEYS", Keys},
   };
   return sections;
 }

@@ -7,9 +7,7 @@
 
 namespace lx {
 
-namespace {
-
-std::string Fixed(double v, int digits, int width = 0) {
+std::string Fixed(double v, int digits, int width) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%*.*f", width, digits, v);
   return buf;
@@ -18,6 +16,8 @@ std::string Fixed(double v, int digits, int width = 0) {
 std::string Pad(const std::string& s, size_t width) {
   return s.size() >= width ? s + " " : s + std::string(width - s.size(), ' ');
 }
+
+namespace {
 
 std::string DeckText(const TOddsRules& r) {
   std::string s = std::to_string(52 + r.Jokers) + " cards";
@@ -40,12 +40,7 @@ void PrintTableLine(std::ostream& out, const TOddsGame& game, const TGameReturn&
   out << Pad(std::to_string(game.Rules().GameType), 5) << Pad(game.IDStr(), 23)
       << Pad(Fixed(100 * r.Return(), 4, 9), 11) << Pad(Fixed(100 * autoHold.Return(), 4, 9), 12)
       << Pad(Fixed(100 * r.HitFrequency, 2, 6), 8) << Pad(Fixed(r.Bets, 3), 6)
-      << DeckText(game.Rules()) << "\n";
-}
-
-void PrintSlotLine(std::ostream& out, const TGameInfo& info) {
-  out << Pad(std::to_string(info.GameType), 5) << Pad(info.IDStr, 23)
-      << "slot machine: not analysed by this build\n";
+      << DeckText(game.Rules()) << (game.Rules().ThreeDeal ? " (*)" : "") << "\n";
 }
 
 void PrintMachine(std::ostream& out, const TOddsGame& game, const TGameReturn& r,
@@ -72,6 +67,18 @@ void PrintMachine(std::ostream& out, const TOddsGame& game, const TGameReturn& r
       << " % (hit frequency " << Fixed(100 * autoHold.HitFrequency, 4) << " %, bets per deal "
       << Fixed(autoHold.Bets, 6) << ")\n";
   for (const std::string& note : ReturnNotes(game)) out << "note: " << note << "\n";
+}
+
+void PrintThreeDealCheck(std::ostream& out, const TThreeDealCheck& check, uint32_t seed,
+                         double seconds) {
+  const double low = check.ExactReturn - check.TableReturn;
+  out << "\nthree deals, exact play on " << check.Deals << " random deals (seed " << seed << ", "
+      << Fixed(seconds, 1) << " s): worth " << Fixed(check.Gap, 5) << " +- "
+      << Fixed(check.GapHalfWidth, 5) << " per deal more than the table's play\n"
+      << "return under exact optimal play: " << Fixed(100 * check.ExactReturn, 2) << " % +- "
+      << Fixed(100 * check.ExactHalfWidth, 2) << " % (95 % confidence); the figures above are "
+      << Fixed(100 * low, 2) << " % " << (low >= 0 ? "low" : "high")
+      << " by this estimate (their final-hand probabilities come from the same approximation)\n";
 }
 
 void PrintHolds(std::ostream& out, const TOddsGame& game, const std::array<int32_t, 5>& cards,

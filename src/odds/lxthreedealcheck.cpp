@@ -1,0 +1,141 @@
+#include "odds/lxthreedealcheck.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+#include <vector>
+
+#include "base/lxerror.h"
+#include "base/lxrandom.h"
+#include "odds/lxthreedeal.h"
+
+namespace lx {
+
+namespace {
+
+// Five distinct cards of the deck, sorted.
+std::array<int32_t, 5> RandomDeal(int32_t deckSize) {
+  std::vector<int32_t> deck(static_cast<size_t>(deckSize));
+  std::iota(deck.begin(), deck.end(), 1);
+  std::array<int32_t, 5> cards{};
+  for (size_t i = 0; i < 5; ++i) {
+    const size_t j = i + Random(static_cast<uint32_t>(deck.size() - i));
+    std::swap(deck[i], deck[j]);
+    cards[i] = deck[i];
+  }
+  std::sort(cards.begin(), cards.end());
+  return cards;
+}
+
+double BestWorth(const std::array<THoldValue, 32>& values, double betWorth) {
+  return values[BestHold(values, betWorth)].Worth(betWorth);
+}
+
+// The exact worth of the best hold: holds valued exactly in the order of their bounds, until no
+// bound is left above the best worth found.
+double ExactBestWorth(const TExactThreeDeal& exact, const std::array<double, 32>& bounds,
+                      double betWorth) {
+  std::array<uint32_t, 32> order{};
+  std::iota(order.begin(), order.end(), 0u);
+  std::sort(order.begin(), order.end(),
+            [&](uint32_t a, uint32_t b) { return bounds[a] > bounds[b]; });
+  double best = -std::numeric_limits<double>::infinity();
+  for (uint32_t m : order) {
+    // sums along other paths may differ in the last bits
+    if (bounds[m] + 1e-9 * (1 + std::abs(bounds[m])) < best) break;
+    best = std::max(best, exact.Value(m).Worth(betWorth));
+  }
+  return best;
+}
+
+}  // namespace
+
+TThreeDealBound::TThreeDealBound(const TDrawTable& single, double betWorth)
+    : Single(single), BetWorth(betWorth) {
+  for (size_t d = 1; d <= 5; ++d) Totals[d].assign(static_cast<size_t>(single.SetCount(4)), 0);
+  std::array<THoldValue, 32> values{};
+  single.ForEachPayingHand([&](int32_t, const TSubsets& subsets) {
+    HoldValuesOf(single, subsets, values);
+    for (int32_t d = 1; d <= 5; ++d) {
+      const double bound = SecondStage(values, d);
+      for (size_t m = 0; m < 31; ++m) Totals[static_cast<size_t>(d)][subsets[m]] += bound;
+    }
+  });
+}
+
+std::array<double, 32> TThreeDealBound::Bounds(const TSubsets& subsets,
+                                               const std::array<THoldValue, 32>& table) const {
+  std::array<THoldValue, 32> dealt{};
+  HoldValuesOf(Single, subsets, dealt);
+  std::array<double, 32> out{};
+  for (int32_t d = 1; d <= 5; ++d) {
+    std::array<double, 32> totals{};
+    for (size_t m = 0; m < 31; ++m) totals[m] = Totals[static_cast<size_t>(d)][subsets[m]];
+    totals[31] = SecondStage(dealt, d);
+    TDrawTable::Exclude(totals);
+    for (uint32_t m = 0; m < 32; ++m) {
+      if (kHeldCount[m] != 5 - d) continue;
+      const THoldValue& v = dealt[m];
+      out[m] = v.Kind == THoldKind::Draw
+                   ? totals[m] / Single.Draws(kHeldCount[m]) - BetWorth * v.Cost
+                   : table[m].Worth(BetWorth);
+    }
+  }
+  out[31] = table[31].Worth(BetWorth);
+  return out;
+}
+
+double TThreeDealBound::SecondStage(const std::array<THoldValue, 32>& values, int32_t d) const {
+  double best = values[31].Pay;  // collect; 0 for a hand that does not pay
+  if (best <= 0) return 0;
+  for (uint32_t s = 0; s < 31; ++s) {
+    const THoldValue& v = values[s];
+    if (v.Kind != THoldKind::Draw) continue;
+    const int32_t held = kHeldCount[s];
+    const double draws =
+        static_cast<double>(TCardSets::Choose(Single.DeckSize() - 5 - d, 5 - held));
+    best = std::max(best, v.Pay * Single.Draws(held) / draws - BetWorth * v.Cost);
+  }
+  return best;
+}
+
+TThreeDealCheck CheckThreeDeal(const TDrawTable& single, const TGameReturn& optimal, int32_t deals,
+                               uint32_t seed) {
+  if (!single.Game().Rules().ThreeDeal) throw ELxError("not a three-deal game");
+  if (deals < 2) throw ELxError("the check needs at least two deals");
+  TThreeDealCheck c;
+  c.Deals = deals;
+  c.TableReturn = optimal.Return();
+  // At the table's return the table's own play has worth 0 beyond the deal's bet; a play worth
+  // more raises the return by that worth per bet.
+  const double betWorth = c.TableReturn;
+  const TThreeDealTable table(single, betWorth);
+  const TThreeDealBound bound(single, betWorth);
+  RandSeed = seed;
+  double sum = 0;
+  double squares = 0;
+  for (int32_t k = 0; k < deals; ++k) {
+    const std::array<int32_t, 5> cards = RandomDeal(single.DeckSize());
+    std::array<int32_t, 5> elements{};
+    for (size_t i = 0; i < 5; ++i) elements[i] = cards[i] - 1;
+    TSubsets subsets{};
+    single.Subsets(elements, subsets);
+    std::array<THoldValue, 32> approx{};
+    table.HoldValuesOf(subsets, approx);
+    const TExactThreeDeal exact(single, cards, betWorth);
+    const double gap = ExactBestWorth(exact, bound.Bounds(subsets, approx), betWorth) -
+                       BestWorth(approx, betWorth);
+    sum += gap;
+    squares += gap * gap;
+  }
+  const double n = deals;
+  c.Gap = sum / n;
+  // the normal quantile: the sample is hundreds of deals
+  c.GapHalfWidth = 1.96 * std::sqrt(std::max(0.0, squares - n * c.Gap * c.Gap) / (n - 1) / n);
+  c.ExactReturn = c.TableReturn + c.Gap / optimal.Bets;
+  c.ExactHalfWidth = c.GapHalfWidth / optimal.Bets;
+  return c;
+}
+
+}  // namespace lx

@@ -1,0 +1,59 @@
+// How far the whole-table figures of a three-deal game are from exact play. The table values the
+// second draw as if the first draw's discards were back in the deck; an exact whole-table
+// analysis is out of reach (every first draw of every hold of every deal would need its own
+// second stage), so the difference is measured on a random sample of deals, each analysed
+// exactly.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "odds/lxgamereturn.h"
+#include "odds/lxthreedeal.h"
+
+namespace lx {
+
+// Upper bounds of the exact worth of the holds of a three-deal game. A first draw's discards, out
+// of the deck, cannot raise the total pay of a second draw, only shrink the number of its draws;
+// so after d discards a hand is worth at most its best second stage with the totals over the
+// whole rest of the deck divided by the draws from d cards fewer. Those bounds add up over the
+// first draws by the same subset counting as the table. They let the check value exactly only
+// the holds that can be best.
+class TThreeDealBound {
+ public:
+  // Worth is pay less bets, a bet counted at betWorth coins.
+  TThreeDealBound(const TDrawTable& single, double betWorth);
+  // By mask of the sorted hand's positions, with the table's values of the hand's holds: the
+  // bound of each hold's worth (holds that draw nothing discard nothing: their table worth).
+  std::array<double, 32> Bounds(const TSubsets& subsets,
+                                const std::array<THoldValue, 32>& table) const;
+
+ private:
+  // The bound of a hand's second stage after d discards, from its single-draw values.
+  double SecondStage(const std::array<THoldValue, 32>& values, int32_t d) const;
+
+  const TDrawTable& Single;
+  double BetWorth;
+  std::array<std::vector<double>, 6> Totals;  // by discards 1..5, by set index of sets up to four
+};
+
+struct TThreeDealCheck {
+  int32_t Deals = 0;
+  // Per deal, the exact value of the exactly best hold less the table's value of its own best
+  // hold, both as pay less bets with a bet counted at the table's return (the mean and the half
+  // width of its 95 % confidence interval).
+  double Gap = 0;
+  double GapHalfWidth = 0;
+  // The table's return, and the return of exact play estimated from it and the gap.
+  double TableReturn = 0;
+  double ExactReturn = 0;
+  double ExactHalfWidth = 0;
+};
+
+// For a three-deal game, with the table's result under optimal play; deals drawn with the
+// program's generator from the seed. Throws ELxError for a game without three deals or no deals.
+TThreeDealCheck CheckThreeDeal(const TDrawTable& single, const TGameReturn& optimal, int32_t deals,
+                               uint32_t seed);
+
+}  // namespace lx
