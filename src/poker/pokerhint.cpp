@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "gamecore/lxcard.h"
 #include "gui/lxhost.h"
@@ -57,9 +58,18 @@ void ShowBestHold(TPoker& poker) {
   std::array<int32_t, 5> cards{};
   for (int32_t i = 1; i <= 5; ++i) cards[static_cast<size_t>(i - 1)] = poker.MainCard(i)->Value();
   const int32_t lumio = poker.Data ? poker.Data->LumioNumber : 5;
+  // The second draw of a three-deal round: the first draw's discards are out of the deck, and
+  // no further draw follows.
+  const bool secondDraw = poker.Data && poker.Data->DealStage == 2 && poker.Data->DealMode == 2;
+  std::vector<int32_t> discards;
+  if (secondDraw) {
+    for (size_t i = 1; i <= 5; ++i)
+      if (poker.Data->DealCards[i] != cards[i - 1]) discards.push_back(poker.Data->DealCards[i]);
+  }
   std::array<THoldValue, 32> holds{};
   try {
-    holds = AdviseHolds(TableFor(*poker.GameInfo, lumio), cards);
+    const TDrawTable& table = TableFor(*poker.GameInfo, lumio);
+    holds = secondDraw ? AdviseSecondDraw(table, cards, discards) : AdviseHolds(table, cards);
   } catch (const std::exception&) {
     return;  // not five cards of the deck: no hint
   }

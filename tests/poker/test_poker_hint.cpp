@@ -1,3 +1,8 @@
+#include <cstdio>
+#include <vector>
+
+#include "odds/lxadvisor.h"
+#include "odds/lxoddsgame.h"
 #include "poker/pokerdeck.h"
 #include "poker_fixture.h"
 
@@ -28,6 +33,44 @@ TEST_F(PokerHint, HintKeyShowsTheBestHoldAndChangesNoHold) {
     EXPECT_EQ(Card(i).Held, held[static_cast<size_t>(i - 1)]) << i;
     EXPECT_FALSE(Card(i).Blink()) << i;
   }
+}
+
+// At the second draw of a three-deal round the first draw's discards are out of the deck and no
+// draw follows: the hint gives that draw's own best hold.
+TEST_F(PokerHint, TheSecondDrawOfAThreeDealRoundIsAdvisedAsTheLastDraw) {
+  TPoker& game = Open(1);
+  PokerForcedHand = [] { return 16; };  // J J A 2 3
+  Key('M');
+  PokerForcedHand = nullptr;
+  Key('N');  // no holds
+  Key('Z');
+  Key('X');  // the jacks
+  // Four to a royal in hearts with the second jack: better to draw one than to keep the pair,
+  // and the discarded ace of clubs is no longer there to make a straight.
+  const std::array<int32_t, 5> replacements = {0, 0, 38, 39, 36};  // QH KH TH
+  for (size_t i = 0; i < 5; ++i)
+    if (replacements[i] != 0) Data().DealCards[6 + i] = replacements[i];
+  std::vector<int32_t> discards(Data().DealCards.begin() + 3, Data().DealCards.begin() + 6);
+  Key('M');
+  ASSERT_EQ(game.State, PokerStateThreeDealWin);
+  Key('M');  // deal again
+  ASSERT_EQ(game.State, PokerStateHolding);
+  std::array<int32_t, 5> cards{};
+  for (int32_t i = 1; i <= 5; ++i) cards[static_cast<size_t>(i - 1)] = Card(i).Value();
+  Key('O');
+
+  const TOddsGame odds(*game.GameInfo, Data().LumioNumber);
+  const TDrawTable table(odds);
+  const THoldValue second = AdviseSecondDraw(table, cards, discards)[0];
+  const THoldValue fresh = AdviseHolds(table, cards)[0];
+  EXPECT_EQ(second.Mask, 0b11101u);  // JH QH KH TH
+  char value[32];
+  std::snprintf(value, sizeof value, "%.4f", second.Value());
+  const std::string message = Caption("LBL_MESSAGE");
+  EXPECT_NE(message.find(value), std::string::npos) << message;
+  std::snprintf(value, sizeof value, "%.4f", fresh.Value());
+  EXPECT_EQ(message.find(value), std::string::npos) << message;  // not a fresh deal's value
+  EXPECT_EQ(game.State, PokerStateHolding);
 }
 
 }  // namespace
