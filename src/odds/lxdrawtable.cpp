@@ -84,6 +84,19 @@ int64_t TDrawTable::Total(const int32_t* sortedFirst, int32_t count) const {
   return GameOf.PayOfRow(RowOfIndex(index));
 }
 
+int32_t TDrawTable::LeastPay(int64_t index, int32_t count) const {
+  const int32_t* hands = &RowHands[static_cast<size_t>(index) * RowCount];
+  int64_t paying = 0;
+  int32_t least = 0;
+  for (size_t row = 0; row < RowCount; ++row) {
+    if (hands[row] == 0) continue;
+    paying += hands[row];
+    const int32_t pay = GameOf.PayOfRow(static_cast<int32_t>(row));
+    if (least == 0 || pay < least) least = pay;
+  }
+  return paying == TCardSets::C(Deck - count, 5 - count) ? least : 0;
+}
+
 std::array<int64_t, 32> TDrawTable::DrawTotals(const TSubsets& subsets) const {
   std::array<int64_t, 32> v{};
   for (size_t m = 0; m < 31; ++m) v[m] = SetTotals[static_cast<size_t>(subsets[m])];

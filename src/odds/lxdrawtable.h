@@ -71,6 +71,10 @@ class TDrawTable {
   // Total pay of the hands containing a set of up to five elements in ascending order.
   int64_t Total(const int32_t* sortedFirst, int32_t count) const;
 
+  // The least pay of the hands that contain a set of `count` elements up to four (by set index):
+  // 0 unless every one of them pays.
+  int32_t LeastPay(int64_t index, int32_t count) const;
+
   // For a hand, by mask of kept positions: the total pay of all five-card hands that contain the
   // kept cards and none of the hand's other cards.
   std::array<int64_t, 32> DrawTotals(const TSubsets& subsets) const;

@@ -1,89 +1,14 @@
 #include "odds/lxthreedeal.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "base/lxerror.h"
 
 namespace lx {
 
 namespace {
-
-// The elements of `all` selected by mask, ascending (all is ascending).
-int32_t Pick(const std::array<int32_t, 5>& all, uint32_t mask, int32_t* out) {
-  int32_t n = 0;
-  for (size_t i = 0; i < 5; ++i) {
-    if (mask & (1u << i)) out[n++] = all[i];
-  }
-  return n;
-}
-
-// The total pay of the draws to the cards of f (sorted) selected by `held` when the hand's other
-// cards and the cards `dead` (sorted, not in f) are out of the deck: inclusion and exclusion over
-// both.
-double DrawTotalWithDead(const TDrawTable& single, const std::array<int32_t, 5>& f, uint32_t held,
-                         const std::vector<int32_t>& dead) {
-  int64_t total = 0;
-  const uint32_t deadSets = 1u << dead.size();
-  for (uint32_t b = 0; b < deadSets; ++b) {
-    std::array<int32_t, 5> bset{};
-    int32_t nb = 0;
-    for (size_t i = 0; i < dead.size(); ++i) {
-      if (b & (1u << i)) bset[static_cast<size_t>(nb++)] = dead[i];
-    }
-    for (uint32_t t = held; t < 32; t = (t + 1) | held) {
-      const int32_t nt = kHeldCount[t];
-      if (nt + nb > 5) continue;
-      std::array<int32_t, 5> tset{};
-      Pick(f, t, tset.data());
-      std::array<int32_t, 10> merged{};
-      std::merge(tset.begin(), tset.begin() + nt, bset.begin(), bset.begin() + nb, merged.begin());
-      const int64_t term = single.Total(merged.data(), nt + nb);
-      total += (kHeldCount[t ^ held] + nb) % 2 ? -term : term;
-    }
-  }
-  return static_cast<double>(total);
-}
-
-// The better of collecting and drawing again for the hand f (sorted) after a first draw that
-// discarded `dead`, a bet counted at betWorth coins; a Stand worth 0 when f pays nothing.
-THoldValue SecondStage(const TDrawTable& single, const std::array<int32_t, 5>& f,
-                       const std::vector<int32_t>& dead, double betWorth) {
-  THoldValue collect;
-  collect.Mask = 31;
-  collect.Kind = THoldKind::Stand;
-  collect.Pay = single.Game().PayOfRow(single.RowOfHand(f));
-  if (collect.Pay <= 0) return collect;
-  TSubsets subsets{};
-  single.Subsets(f, subsets);
-  std::array<THoldValue, 32> values{};
-  HoldValuesOf(single, subsets, values);
-  if (dead.empty()) return values[BestHold(values, betWorth)];
-  // Taking cards out of the deck cannot raise a draw's total pay, only shrink its divisor: that
-  // bounds each draw from above. Draws are valued exactly, best bound first, until no bound is
-  // left above the best value found.
-  const int32_t leftDead = single.DeckSize() - 5 - static_cast<int32_t>(dead.size());
-  std::array<std::pair<double, uint32_t>, 32> bounds{};
-  size_t candidates = 0;
-  for (uint32_t s = 0; s < 31; ++s) {
-    const THoldValue& v = values[s];
-    if (v.Kind != THoldKind::Draw) continue;
-    const double draws = static_cast<double>(TCardSets::Choose(leftDead, 5 - kHeldCount[s]));
-    const double bound = v.Pay * single.Draws(kHeldCount[s]) / draws;
-    if (bound - betWorth * v.Cost > collect.Pay) bounds[candidates++] = {bound, s};
-  }
-  std::sort(bounds.begin(), bounds.begin() + static_cast<std::ptrdiff_t>(candidates),
-            [](const auto& a, const auto& b) { return a.first > b.first; });
-  THoldValue best = collect;
-  for (size_t i = 0; i < candidates; ++i) {
-    const auto [bound, s] = bounds[i];
-    THoldValue v = values[s];
-    if (bound - betWorth * v.Cost <= best.Worth(betWorth)) break;
-    const double draws = static_cast<double>(TCardSets::Choose(leftDead, 5 - kHeldCount[s]));
-    v.Pay = DrawTotalWithDead(single, f, s, dead) / draws;
-    if (BetterHold(v, best, betWorth)) best = v;
-  }
-  return best;
-}
 
 // Holds that draw nothing go to the second stage with the dealt hand itself.
 bool TakeDealtSecondStage(THoldValue& v, const THoldValue& dealt) {
@@ -93,6 +18,47 @@ bool TakeDealtSecondStage(THoldValue& v, const THoldValue& dealt) {
   v.Cost = dealt.Cost;
   return true;
 }
+
+// The total pay of the hands that contain a set and none of the dealt cards outside it, by set
+// index, made as sets are asked for. The second draw after a first draw excludes every dealt
+// card it does not hold: those the first draw discarded and those the second discards.
+class TDealtOutTotals {
+ public:
+  TDealtOutTotals(const TDrawTable& single, const std::array<int32_t, 5>& dealt)
+      : Single(single), Dealt(dealt), Totals(static_cast<size_t>(single.SetCount(4)), kUnknown) {}
+
+  // Of the cards of f (ascending) at the sorted positions of the mask, at most four.
+  int64_t Of(const std::array<int32_t, 5>& f, uint32_t mask) {
+    std::array<int32_t, 4> held;
+    int32_t nHeld = 0;
+    for (size_t i = 0; i < 5; ++i) {
+      if (mask & (1u << i)) held[static_cast<size_t>(nHeld++)] = f[i];
+    }
+    int64_t& total = Totals[static_cast<size_t>(Single.SetIndex(held.data(), nHeld))];
+    if (total != kUnknown) return total;
+    std::array<int32_t, 5> out;
+    int32_t nOut = 0;
+    for (int32_t e : Dealt) {
+      if (std::find(held.begin(), held.begin() + nHeld, e) == held.begin() + nHeld)
+        out[static_cast<size_t>(nOut++)] = e;
+    }
+    return total = HeldTotal(Single, held.data(), nHeld, out.data(), nOut);
+  }
+
+ private:
+  static constexpr int64_t kUnknown = INT64_MIN;
+  const TDrawTable& Single;
+  std::array<int32_t, 5> Dealt;
+  std::vector<int64_t> Totals;
+};
+
+// Per hold of the dealt hand (mask of its sorted positions): the hands after the first draw that
+// are drawn to again rather than collected.
+struct TDrawnAgain {
+  int64_t Collected = 0;            // what they pay, given up
+  std::array<int64_t, 5> Totals{};  // the total pay of their second draws, by cards held
+  double Bets = 0;
+};
 
 }  // namespace
 
@@ -179,62 +145,95 @@ void TThreeDealTable::HoldValuesOf(const TSubsets& subsets, std::array<THoldValu
 
 TExactThreeDeal::TExactThreeDeal(const TDrawTable& single, const std::array<int32_t, 5>& cards,
                                  double betWorth)
-    : SingleOf(single),
-      Cards(cards),
-      BetWorth(betWorth),
-      Single(HoldValues(single, cards)) {  // checks the cards too
+    : TExactThreeDeal(*SecondDrawCandidatesFor(single, betWorth), single, cards) {}
+
+TExactThreeDeal::TExactThreeDeal(const TSecondDrawCandidates& candidates, const TDrawTable& single,
+                                 const std::array<int32_t, 5>& cards)
+    : Values(HoldValues(single, cards)) {  // checks the cards too
+  const double betWorth = candidates.BetWorth();
   std::array<int32_t, 5> sorted{};
+  std::array<uint32_t, 5> position{};  // of each sorted element
   for (size_t i = 0; i < 5; ++i) sorted[i] = cards[i] - 1;
   std::sort(sorted.begin(), sorted.end());
-  Dealt = SecondStage(single, sorted, {}, betWorth);
-  for (int32_t e = 0; e < single.DeckSize(); ++e) {
-    if (std::find(sorted.begin(), sorted.end(), e) == sorted.end()) Rest.push_back(e);
+  uint64_t dealtCards = 0;
+  for (size_t i = 0; i < 5; ++i) {
+    position[i] =
+        static_cast<uint32_t>(std::find(cards.begin(), cards.end(), sorted[i] + 1) - cards.begin());
+    dealtCards |= uint64_t{1} << sorted[i];
   }
-}
-
-THoldValue TExactThreeDeal::Value(uint32_t mask) const {
-  THoldValue v = Single[mask & 31u];
-  if (TakeDealtSecondStage(v, Dealt)) return v;
-  std::vector<int32_t> held;
-  std::vector<int32_t> dead;
-  for (size_t i = 0; i < 5; ++i) (mask & (1u << i) ? held : dead).push_back(Cards[i] - 1);
-  std::sort(dead.begin(), dead.end());
-  const int32_t n = static_cast<int32_t>(Rest.size());
-  const int32_t k = 5 - static_cast<int32_t>(held.size());
-  double pay = 0;
-  double bets = 0;
-  int64_t draws = 0;
-  // every k of the rest, in lexicographic order
-  std::array<int32_t, 5> pick{};
-  for (int32_t i = 0; i < k; ++i) pick[static_cast<size_t>(i)] = i;
-  while (true) {
-    std::array<int32_t, 5> f{};
-    size_t j = 0;
-    for (int32_t h : held) f[j++] = h;
-    for (int32_t i = 0; i < k; ++i)
-      f[j++] = Rest[static_cast<size_t>(pick[static_cast<size_t>(i)])];
-    std::sort(f.begin(), f.end());
-    const THoldValue second = SecondStage(SingleOf, f, dead, BetWorth);
-    pay += second.Pay;
-    bets += second.Cost;
-    ++draws;
-    int32_t i = k - 1;
-    while (i >= 0 && pick[static_cast<size_t>(i)] == n - k + i) --i;
-    if (i < 0) break;
-    ++pick[static_cast<size_t>(i)];
-    for (int32_t q = i + 1; q < k; ++q) {
-      pick[static_cast<size_t>(q)] = pick[static_cast<size_t>(q - 1)] + 1;
+  std::array<uint32_t, 32> maskOf{};  // sorted positions -> positions
+  for (uint32_t s = 0; s < 32; ++s) {
+    for (size_t i = 0; i < 5; ++i) {
+      if (s & (1u << i)) maskOf[s] |= 1u << position[i];
     }
   }
-  v.Pay = pay / static_cast<double>(draws);
-  v.Cost += bets / static_cast<double>(draws);
-  return v;
+  // Every hand after a first draw is one of the dealt cards held and cards drawn: it belongs to
+  // the hold of the dealt cards it contains.
+  TDealtOutTotals dealtOut(single, sorted);
+  std::array<TDrawnAgain, 32> drawn{};
+  std::array<int64_t, 32> exact;
+  for (const TSecondDrawCandidates::THand& hand : candidates.Hands()) {
+    uint32_t kept = 0;
+    for (size_t i = 0; i < 5; ++i) {
+      if ((hand.Cards >> sorted[i]) & 1) kept |= 1u << i;
+    }
+    const int32_t discards = 5 - kHeldCount[kept];
+    if (!((hand.Discards >> discards) & 1) || Values[maskOf[kept]].Kind != THoldKind::Draw)
+      continue;
+    std::array<int32_t, 5> f;
+    uint32_t drawnCards = 0;  // sorted positions of f that the first draw brought
+    uint64_t bits = hand.Cards;
+    for (size_t i = 0; i < 5; ++i, bits &= bits - 1) {
+      f[i] = std::countr_zero(bits);
+      if (!((dealtCards >> f[i]) & 1)) drawnCards |= 1u << i;
+    }
+    THoldValue collect;
+    collect.Mask = 31;
+    collect.Kind = THoldKind::Stand;
+    collect.Pay = hand.Pay;
+    const THoldValue best = BestSecondStage(
+        single, collect, candidates.DrawsOf(hand), hand.Count, discards, betWorth, [&](uint32_t s) {
+          // the cards of f the first draw brought are excluded here, the dealt ones by dealtOut
+          int64_t total = 0;
+          const uint32_t free = drawnCards & ~s;
+          for (uint32_t t = free;; t = (t - 1) & free) {
+            const int64_t term = (s | t) == 31 ? hand.Pay : dealtOut.Of(f, s | t);
+            total += kHeldCount[t] % 2 ? -term : term;
+            if (t == 0) break;
+          }
+          return exact[s] = total;
+        });
+    if (best.Kind != THoldKind::Draw) continue;
+    TDrawnAgain& d = drawn[kept];
+    d.Collected += static_cast<int64_t>(collect.Pay);
+    d.Totals[static_cast<size_t>(kHeldCount[best.Mask])] += exact[best.Mask];
+    d.Bets += best.Cost;
+  }
+  const THoldValue dealt = SecondStage(single, sorted, {}, betWorth);
+  TSubsets subsets{};
+  single.Subsets(sorted, subsets);
+  const std::array<int64_t, 32> totals = single.DrawTotals(subsets);
+  for (uint32_t s = 0; s < 32; ++s) {
+    THoldValue& v = Values[maskOf[s]];
+    if (TakeDealtSecondStage(v, dealt)) continue;
+    // the hands not drawn to again are collected
+    const TDrawnAgain& d = drawn[s];
+    const int32_t left = single.DeckSize() - 10 + kHeldCount[s];
+    double pay = static_cast<double>(totals[s] - d.Collected);
+    for (int32_t held = 0; held < 5; ++held) {
+      pay += static_cast<double>(d.Totals[static_cast<size_t>(held)]) /
+             static_cast<double>(TCardSets::Choose(left, 5 - held));
+    }
+    const double draws1 = single.Draws(kHeldCount[s]);
+    v.Pay = pay / draws1;
+    v.Cost += d.Bets / draws1;
+  }
 }
-
 std::array<THoldValue, 32> SecondDrawValues(const TDrawTable& single,
                                             const std::array<int32_t, 5>& cards,
                                             const std::vector<int32_t>& discards) {
   std::array<THoldValue, 32> out = HoldValues(single, cards);  // checks the cards too
+  if (discards.size() > 5) throw ELxError("a first draw discards at most five cards");
   std::vector<int32_t> dead;
   for (int32_t card : discards) {
     const bool inHand = std::find(cards.begin(), cards.end(), card) != cards.end();
@@ -268,7 +267,7 @@ std::array<THoldValue, 32> SecondDrawValues(const TDrawTable& single,
       continue;
     }
     v.Kind = THoldKind::Draw;
-    v.Pay = DrawTotalWithDead(single, sorted, s, dead) /
+    v.Pay = static_cast<double>(DrawTotalWithDead(single, sorted, s, dead)) /
             static_cast<double>(TCardSets::Choose(unseen, 5 - kHeldCount[s]));
     v.Cost = 1;
   }

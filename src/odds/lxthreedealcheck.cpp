@@ -112,6 +112,7 @@ TThreeDealCheck CheckThreeDeal(const TDrawTable& single, const TGameReturn& opti
   const double betWorth = c.TableReturn;
   const TThreeDealTable table(single, betWorth);
   const TThreeDealBound bound(single, betWorth);
+  const TSecondDrawCandidates candidates(single, betWorth);
   RandSeed = seed;
   double sum = 0;
   double squares = 0;
@@ -123,7 +124,7 @@ TThreeDealCheck CheckThreeDeal(const TDrawTable& single, const TGameReturn& opti
     single.Subsets(elements, subsets);
     std::array<THoldValue, 32> approx{};
     table.HoldValuesOf(subsets, approx);
-    const TExactThreeDeal exact(single, cards, betWorth);
+    const TExactThreeDeal exact(candidates, single, cards);
     const double gap = ExactBestWorth(exact, bound.Bounds(subsets, approx), betWorth) -
                        BestWorth(approx, betWorth);
     sum += gap;

@@ -192,6 +192,10 @@ TEST(HoldAdvisor, SecondDrawOfAThreeDealRound) {
   EXPECT_EQ(best.Mask, 0b11011u);
   EXPECT_NEAR(best.Value(), (500 + 7 * 9 + 12) / 46.0 - 1, 1e-12);
   EXPECT_THROW(SecondDrawValues(*f.Table, hand, {hand[0]}), ELxError);
+  // a first draw replaces five cards at the most
+  const auto six = Rest(*f.Game, {hand.begin(), hand.end()});
+  EXPECT_THROW(SecondDrawValues(*f.Table, hand, {six.begin(), six.begin() + 6}), ELxError);
+  EXPECT_NO_THROW(SecondDrawValues(*f.Table, hand, {six.begin(), six.begin() + 5}));
 }
 
 TEST(HoldAdvisor, DrawCostsBetKinds) {

@@ -1,0 +1,116 @@
+// The second stage of a three-deal round, one hand at a time: after a winning first draw the
+// player collects the win or draws once more from the cards not yet seen, the first draw's
+// discards being out of the deck.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "odds/lxholdadvisor.h"
+
+namespace lx {
+
+// The total pay of the five-card hands that contain the `held` elements and none of the `out`
+// elements (both ascending, disjoint): inclusion and exclusion over the sets of `out` that still
+// fit into a hand.
+int64_t HeldTotal(const TDrawTable& single, const int32_t* held, int32_t heldCount,
+                  const int32_t* out, int32_t outCount);
+
+// The total pay of the draws to the cards of f (ascending) at the sorted positions of `held`
+// when f's other cards and the cards `dead` (ascending, not in f) are out of the deck.
+int64_t DrawTotalWithDead(const TDrawTable& single, const std::array<int32_t, 5>& f, uint32_t held,
+                          const std::vector<int32_t>& dead);
+
+// A draw of the second stage valued over every card but the hand's, with the least pay of any
+// hand that contains its held cards.
+struct TSecondDraw {
+  THoldValue Value;
+  int32_t LeastPay = 0;
+};
+
+// Taking cards out of the deck cannot add draws: the draws left after `discards` more cards left
+// the deck are some of the draws over every card but the hand's, and the ones gone paid at least
+// LeastPay each. So this is the most the draw can be worth then.
+double DrawBound(const TDrawTable& single, const TSecondDraw& draw, int32_t discards);
+
+// The better of collecting (collect, a hand that pays) and the draws after `discards` first-draw
+// discards, a bet counted at betWorth coins. The draws whose bound beats collecting are valued
+// exactly, by exactTotal(mask) over the cards left, best bound first, until no bound is left
+// above the best value found.
+template <typename ExactTotal>
+THoldValue BestSecondStage(const TDrawTable& single, const THoldValue& collect,
+                           const TSecondDraw* draws, size_t count, int32_t discards,
+                           double betWorth, ExactTotal&& exactTotal) {
+  struct TBound {
+    double Bound;
+    const THoldValue* Draw;
+  };
+  std::array<TBound, 31> bounds;
+  size_t candidates = 0;
+  for (size_t i = 0; i < count; ++i) {
+    const double bound = DrawBound(single, draws[i], discards);
+    if (bound - betWorth * draws[i].Value.Cost > collect.Pay)
+      bounds[candidates++] = {bound, &draws[i].Value};
+  }
+  std::sort(bounds.begin(), bounds.begin() + static_cast<std::ptrdiff_t>(candidates),
+            [](const TBound& a, const TBound& b) { return a.Bound > b.Bound; });
+  const int32_t left = single.DeckSize() - 5 - discards;
+  THoldValue best = collect;
+  for (size_t i = 0; i < candidates; ++i) {
+    THoldValue v = *bounds[i].Draw;
+    if (bounds[i].Bound - betWorth * v.Cost <= best.Worth(betWorth)) break;
+    const int32_t held = kHeldCount[v.Mask & 31u];
+    v.Pay =
+        static_cast<double>(exactTotal(v.Mask)) / static_cast<double>(TCardSets::C(left, 5 - held));
+    if (BetterHold(v, best, betWorth)) best = v;
+  }
+  return best;
+}
+
+// The second stage of the hand f (elements ascending) after a first draw that discarded `dead`
+// (elements ascending, not in f), a bet counted at betWorth coins: the best draw (mask of sorted
+// positions) or collecting (Stand, mask 31; worth 0 when f pays nothing).
+THoldValue SecondStage(const TDrawTable& single, const std::array<int32_t, 5>& f,
+                       const std::vector<int32_t>& dead, double betWorth);
+
+// The paying hands of a game where drawing again may beat collecting after some number of
+// first-draw discards (by DrawBound, a bet counted at betWorth coins), with the draws that may:
+// every other paying hand is collected whatever the discards. It depends on what each hand pays
+// and nothing else, so it serves every draw table of the same game.
+class TSecondDrawCandidates {
+ public:
+  TSecondDrawCandidates(const TDrawTable& single, double betWorth);
+
+  struct THand {
+    uint64_t Cards = 0;  // bit e: element e is in the hand
+    uint32_t First = 0;  // the hand's draws from Draws[First] on
+    int32_t Pay = 0;     // the hand's own
+    uint8_t Count = 0;
+    uint8_t Discards = 0;  // bit d: a draw may beat collecting after d discards
+  };
+  double BetWorth() const { return BetWorthOf; }
+  const std::vector<THand>& Hands() const { return HandsOf; }
+  const TSecondDraw* DrawsOf(const THand& hand) const { return &Draws[hand.First]; }
+  // Whether it was made for a game that pays the same for every hand, at that bet worth.
+  bool Fits(const TOddsGame& game, double betWorth) const;
+
+ private:
+  double BetWorthOf;
+  int32_t GameType;
+  int32_t Lumio;
+  std::vector<std::pair<std::string, int32_t>> Pays;
+  std::vector<THand> HandsOf;
+  std::vector<TSecondDraw> Draws;  // masks of the hand's sorted positions
+};
+
+// The candidates of the game of `single` at that bet worth: the last ones asked are kept, so
+// that advice after advice at the same machine prepares them once.
+std::shared_ptr<const TSecondDrawCandidates> SecondDrawCandidatesFor(const TDrawTable& single,
+                                                                     double betWorth);
+
+}  // namespace lx
