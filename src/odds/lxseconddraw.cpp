@@ -81,10 +81,7 @@ size_t SecondDraws(const TDrawTable& single, const TSubsets& subsets,
 
 THoldValue SecondStage(const TDrawTable& single, const std::array<int32_t, 5>& f,
                        const std::vector<int32_t>& dead, double betWorth) {
-  THoldValue collect;
-  collect.Mask = 31;
-  collect.Kind = THoldKind::Stand;
-  collect.Pay = single.Game().PayOfRow(single.RowOfHand(f));
+  const THoldValue collect = Collected(single.Game().PayOfRow(single.RowOfHand(f)));
   if (collect.Pay <= 0) return collect;
   TSubsets subsets{};
   single.Subsets(f, subsets);

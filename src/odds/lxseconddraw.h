@@ -26,6 +26,15 @@ int64_t HeldTotal(const TDrawTable& single, const int32_t* held, int32_t heldCou
 int64_t DrawTotalWithDead(const TDrawTable& single, const std::array<int32_t, 5>& f, uint32_t held,
                           const std::vector<int32_t>& dead);
 
+// Collecting a hand that pays `pay`: all five cards held, nothing drawn.
+inline THoldValue Collected(double pay) {
+  THoldValue v;
+  v.Mask = 31;
+  v.Kind = THoldKind::Stand;
+  v.Pay = pay;
+  return v;
+}
+
 // A draw of the second stage valued over every card but the hand's, with the least pay of any
 // hand that contains its held cards.
 struct TSecondDraw {

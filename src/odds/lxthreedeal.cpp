@@ -91,11 +91,7 @@ THoldValue TSecondStages::BestDraw(int64_t index) const {
 }
 
 THoldValue TSecondStages::Collect(int64_t index) const {
-  THoldValue v;
-  v.Mask = 31;
-  v.Kind = THoldKind::Stand;
-  v.Pay = SingleOf.Game().PayOfRow(SingleOf.RowOfIndex(index));
-  return v;
+  return Collected(SingleOf.Game().PayOfRow(SingleOf.RowOfIndex(index)));
 }
 
 TThreeDealTable::TThreeDealTable(const TDrawTable& single, double betWorth)
@@ -187,10 +183,7 @@ TExactThreeDeal::TExactThreeDeal(const TSecondDrawCandidates& candidates, const 
       f[i] = std::countr_zero(bits);
       if (!((dealtCards >> f[i]) & 1)) drawnCards |= 1u << i;
     }
-    THoldValue collect;
-    collect.Mask = 31;
-    collect.Kind = THoldKind::Stand;
-    collect.Pay = hand.Pay;
+    const THoldValue collect = Collected(hand.Pay);
     const THoldValue best = BestSecondStage(
         single, collect, candidates.DrawsOf(hand), hand.Count, discards, betWorth, [&](uint32_t s) {
           // the cards of f the first draw brought are excluded here, the dealt ones by dealtOut

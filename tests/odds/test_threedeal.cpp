@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "base/lxrandom.h"
 #include "odds/lxthreedeal.h"
 #include "oddsfixture.h"
 
@@ -16,10 +15,7 @@ namespace {
 // the draws left) is valued exactly.
 THoldValue OwnSecondStage(const TDrawTable& table, const std::array<int32_t, 5>& f,
                           const std::vector<int32_t>& dead, double betWorth) {
-  THoldValue best;
-  best.Mask = 31;
-  best.Kind = THoldKind::Stand;
-  best.Pay = table.Game().PayOfRow(table.RowOfHand(f));
+  THoldValue best = Collected(table.Game().PayOfRow(table.RowOfHand(f)));
   if (best.Pay <= 0) return best;
   TSubsets subsets{};
   table.Subsets(f, subsets);
@@ -67,7 +63,7 @@ THoldValue ByFirstDraws(const TDrawTable& table, const std::array<int32_t, 5>& c
   double pay = 0;
   double bets = 0;
   double draws = 0;
-  while (true) {
+  do {
     std::array<int32_t, 5> f{};
     std::copy(held.begin(), held.end(), f.begin());
     for (size_t i = 0; i < k; ++i) f[held.size() + i] = rest[pick[i]];
@@ -76,12 +72,7 @@ THoldValue ByFirstDraws(const TDrawTable& table, const std::array<int32_t, 5>& c
     pay += second.Pay;
     bets += second.Cost;
     ++draws;
-    size_t i = k;
-    while (i > 0 && pick[i - 1] == rest.size() - k + i - 1) --i;
-    if (i == 0) break;
-    ++pick[i - 1];
-    for (size_t q = i; q < k; ++q) pick[q] = pick[q - 1] + 1;
-  }
+  } while (NextPick(pick, rest.size()));
   v.Pay = pay / draws;
   v.Cost += bets / draws;
   return v;
@@ -97,13 +88,7 @@ TEST(ThreeDeal, ExactValuesAgreeWithEveryFirstDrawValuedOnItsOwn) {
     const TOddsFixture f(c.Type, nullptr);
     RandSeed = static_cast<uint32_t>(c.Type);
     for (int32_t deal = 0; deal < 3; ++deal) {
-      std::array<int32_t, 5> cards{};
-      for (size_t i = 0; i < 5;) {
-        cards[i] = static_cast<int32_t>(Random(52)) + 1;
-        if (std::find(cards.begin(), cards.begin() + static_cast<std::ptrdiff_t>(i), cards[i]) ==
-            cards.begin() + static_cast<std::ptrdiff_t>(i))
-          ++i;
-      }
+      const auto cards = RandomCards();
       const TExactThreeDeal exact(*f.Table, cards, c.BetWorth);
       for (uint32_t m = 0; m < 32; ++m) {
         const THoldValue want = ByFirstDraws(*f.Table, cards, m, c.BetWorth);
