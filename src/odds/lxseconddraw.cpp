@@ -48,14 +48,18 @@ int64_t DrawTotalWithDead(const TDrawTable& single, const std::array<int32_t, 5>
 }
 
 double DrawBound(const TDrawTable& single, const TSecondDraw& draw, int32_t discards) {
-  const int32_t held = kHeldCount[draw.Value.Mask & 31u];
+  const int32_t held = kHeldCount[draw.Mask & 31u];
   const double draws =
       static_cast<double>(TCardSets::Choose(single.DeckSize() - 5 - discards, 5 - held));
   const double least = draw.LeastPay;
-  return least + (draw.Value.Pay - least) * single.Draws(held) / draws;
+  return least + (draw.Pay - least) * single.Draws(held) / draws;
 }
 
 namespace {
+
+double BetsPerDraw(const TDrawTable& single) {
+  return single.Game().Rules().DrawCostsBet ? 1 : 0;
+}
 
 // The draws of a hand (with the set indices of its subsets, and its values over every card but
 // its own) that may beat collecting after `discards` discards; returns how many. The least pays
@@ -63,14 +67,13 @@ namespace {
 size_t SecondDraws(const TDrawTable& single, const TSubsets& subsets,
                    const std::array<THoldValue, 32>& values, int32_t discards, double betWorth,
                    std::array<TSecondDraw, 31>& out) {
+  const double bet = betWorth * BetsPerDraw(single);
   size_t count = 0;
   for (uint32_t s = 0; s < 31; ++s) {
+    if (values[s].Kind != THoldKind::Draw) continue;
     TSecondDraw& draw = out[count];
-    draw.Value = values[s];
-    draw.LeastPay = 0;
-    if (draw.Value.Kind != THoldKind::Draw ||
-        DrawBound(single, draw, discards) - betWorth * draw.Value.Cost <= values[31].Pay)
-      continue;
+    draw = {values[s].Pay, 0, static_cast<uint8_t>(s)};
+    if (DrawBound(single, draw, discards) - bet <= values[31].Pay) continue;
     draw.LeastPay = single.LeastPay(subsets[s], kHeldCount[s]);
     ++count;
   }
@@ -91,12 +94,14 @@ THoldValue SecondStage(const TDrawTable& single, const std::array<int32_t, 5>& f
   std::array<TSecondDraw, 31> draws;
   const int32_t discards = static_cast<int32_t>(dead.size());
   const size_t count = SecondDraws(single, subsets, values, discards, betWorth, draws);
-  return BestSecondStage(single, collect, draws.data(), count, discards, betWorth,
+  return BestSecondStage(single, collect, draws.data(), count, BetsPerDraw(single), discards,
+                         betWorth,
                          [&](uint32_t s) { return DrawTotalWithDead(single, f, s, dead); });
 }
 
 TSecondDrawCandidates::TSecondDrawCandidates(const TDrawTable& single, double betWorth)
     : BetWorthOf(betWorth),
+      DrawCostOf(BetsPerDraw(single)),
       GameType(single.Game().Rules().GameType),
       Lumio(single.Game().LumioNumber()) {
   for (const TOddsRow& row : single.Game().Rows()) Pays.emplace_back(row.HandIDStr, row.Value);
@@ -110,7 +115,7 @@ TSecondDrawCandidates::TSecondDrawCandidates(const TDrawTable& single, double be
     for (size_t i = 0; i < count; ++i) {
       bool may = false;
       for (int32_t d = 1; d <= 5; ++d) {
-        if (DrawBound(single, draws[i], d) - betWorth * draws[i].Value.Cost > values[31].Pay) {
+        if (DrawBound(single, draws[i], d) - betWorth * DrawCostOf > values[31].Pay) {
           hand.Discards = static_cast<uint8_t>(hand.Discards | 1u << d);
           may = true;
         }

@@ -35,47 +35,50 @@ inline THoldValue Collected(double pay) {
   return v;
 }
 
-// A draw of the second stage valued over every card but the hand's, with the least pay of any
-// hand that contains its held cards.
+// A draw of the second stage: its held cards (mask of the hand's sorted positions), its expected
+// pay over every card but the hand's, and the least pay of any hand that contains its held cards.
 struct TSecondDraw {
-  THoldValue Value;
+  double Pay = 0;
   int32_t LeastPay = 0;
+  uint8_t Mask = 0;
 };
 
 // Taking cards out of the deck cannot add draws: the draws left after `discards` more cards left
 // the deck are some of the draws over every card but the hand's, and the ones gone paid at least
-// LeastPay each. So this is the most the draw can be worth then.
+// LeastPay each. So this is the most the draw's expected pay can be then.
 double DrawBound(const TDrawTable& single, const TSecondDraw& draw, int32_t discards);
 
 // The better of collecting (collect, a hand that pays) and the draws after `discards` first-draw
-// discards, a bet counted at betWorth coins. The draws whose bound beats collecting are valued
-// exactly, by exactTotal(mask) over the cards left, best bound first, until no bound is left
-// above the best value found.
+// discards, each draw taking drawCost bets, a bet counted at betWorth coins. The draws whose
+// bound beats collecting are valued exactly, by exactTotal(mask) over the cards left, best bound
+// first, until no bound is left above the best value found.
 template <typename ExactTotal>
 THoldValue BestSecondStage(const TDrawTable& single, const THoldValue& collect,
-                           const TSecondDraw* draws, size_t count, int32_t discards,
-                           double betWorth, ExactTotal&& exactTotal) {
+                           const TSecondDraw* draws, size_t count, double drawCost,
+                           int32_t discards, double betWorth, ExactTotal&& exactTotal) {
   struct TBound {
     double Bound;
-    const THoldValue* Draw;
+    uint32_t Mask;
   };
   std::array<TBound, 31> bounds;
   size_t candidates = 0;
+  const double bet = betWorth * drawCost;
   for (size_t i = 0; i < count; ++i) {
     const double bound = DrawBound(single, draws[i], discards);
-    if (bound - betWorth * draws[i].Value.Cost > collect.Pay)
-      bounds[candidates++] = {bound, &draws[i].Value};
+    if (bound - bet > collect.Pay) bounds[candidates++] = {bound, draws[i].Mask};
   }
   std::sort(bounds.begin(), bounds.begin() + static_cast<std::ptrdiff_t>(candidates),
             [](const TBound& a, const TBound& b) { return a.Bound > b.Bound; });
   const int32_t left = single.DeckSize() - 5 - discards;
   THoldValue best = collect;
   for (size_t i = 0; i < candidates; ++i) {
-    THoldValue v = *bounds[i].Draw;
-    if (bounds[i].Bound - betWorth * v.Cost <= best.Worth(betWorth)) break;
-    const int32_t held = kHeldCount[v.Mask & 31u];
-    v.Pay =
-        static_cast<double>(exactTotal(v.Mask)) / static_cast<double>(TCardSets::C(left, 5 - held));
+    if (bounds[i].Bound - bet <= best.Worth(betWorth)) break;
+    THoldValue v;
+    v.Mask = bounds[i].Mask;
+    v.Kind = THoldKind::Draw;
+    v.Cost = drawCost;
+    v.Pay = static_cast<double>(exactTotal(v.Mask)) /
+            static_cast<double>(TCardSets::C(left, 5 - kHeldCount[v.Mask]));
     if (BetterHold(v, best, betWorth)) best = v;
   }
   return best;
@@ -103,6 +106,7 @@ class TSecondDrawCandidates {
     uint8_t Discards = 0;  // bit d: a draw may beat collecting after d discards
   };
   double BetWorth() const { return BetWorthOf; }
+  double DrawCost() const { return DrawCostOf; }
   const std::vector<THand>& Hands() const { return HandsOf; }
   const TSecondDraw* DrawsOf(const THand& hand) const { return &Draws[hand.First]; }
   // Whether it was made for a game that pays the same for every hand, at that bet worth.
@@ -110,6 +114,7 @@ class TSecondDrawCandidates {
 
  private:
   double BetWorthOf;
+  double DrawCostOf;
   int32_t GameType;
   int32_t Lumio;
   std::vector<std::pair<std::string, int32_t>> Pays;

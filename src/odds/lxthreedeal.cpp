@@ -184,18 +184,20 @@ TExactThreeDeal::TExactThreeDeal(const TSecondDrawCandidates& candidates, const 
       if (!((dealtCards >> f[i]) & 1)) drawnCards |= 1u << i;
     }
     const THoldValue collect = Collected(hand.Pay);
-    const THoldValue best = BestSecondStage(
-        single, collect, candidates.DrawsOf(hand), hand.Count, discards, betWorth, [&](uint32_t s) {
-          // the cards of f the first draw brought are excluded here, the dealt ones by dealtOut
-          int64_t total = 0;
-          const uint32_t free = drawnCards & ~s;
-          for (uint32_t t = free;; t = (t - 1) & free) {
-            const int64_t term = (s | t) == 31 ? hand.Pay : dealtOut.Of(f, s | t);
-            total += kHeldCount[t] % 2 ? -term : term;
-            if (t == 0) break;
-          }
-          return exact[s] = total;
-        });
+    const THoldValue best =
+        BestSecondStage(single, collect, candidates.DrawsOf(hand), hand.Count,
+                        candidates.DrawCost(), discards, betWorth, [&](uint32_t s) {
+                          // the cards of f the first draw brought are excluded here, the dealt ones
+                          // by dealtOut
+                          int64_t total = 0;
+                          const uint32_t free = drawnCards & ~s;
+                          for (uint32_t t = free;; t = (t - 1) & free) {
+                            const int64_t term = (s | t) == 31 ? hand.Pay : dealtOut.Of(f, s | t);
+                            total += kHeldCount[t] % 2 ? -term : term;
+                            if (t == 0) break;
+                          }
+                          return exact[s] = total;
+                        });
     if (best.Kind != THoldKind::Draw) continue;
     TDrawnAgain& d = drawn[kept];
     d.Collected += static_cast<int64_t>(collect.Pay);
