@@ -1,6 +1,7 @@
 #include "odds/lxseconddraw.h"
 
 #include <mutex>
+#include <span>
 
 namespace lx {
 
@@ -94,8 +95,8 @@ THoldValue SecondStage(const TDrawTable& single, const std::array<int32_t, 5>& f
   std::array<TSecondDraw, 31> draws;
   const int32_t discards = static_cast<int32_t>(dead.size());
   const size_t count = SecondDraws(single, subsets, values, discards, betWorth, draws);
-  return BestSecondStage(single, collect, draws.data(), count, BetsPerDraw(single), discards,
-                         betWorth,
+  return BestSecondStage(single, collect, std::span<const TSecondDraw>(draws.data(), count),
+                         BetsPerDraw(single), discards, betWorth,
                          [&](uint32_t s) { return DrawTotalWithDead(single, f, s, dead); });
 }
 
@@ -109,8 +110,8 @@ TSecondDrawCandidates::TSecondDrawCandidates(const TDrawTable& single, double be
   std::array<TSecondDraw, 31> draws;
   single.ForEachPayingHand([&](int32_t, const TSubsets& subsets) {
     HoldValuesOf(single, subsets, values);
-    THand hand;
-    hand.First = static_cast<uint32_t>(Draws.size());
+    THand hand{0, static_cast<int32_t>(values[31].Pay), 0, 0};
+    const size_t at = Slots.size();
     const size_t count = SecondDraws(single, subsets, values, 5, betWorth, draws);
     for (size_t i = 0; i < count; ++i) {
       bool may = false;
@@ -121,14 +122,14 @@ TSecondDrawCandidates::TSecondDrawCandidates(const TDrawTable& single, double be
         }
       }
       if (!may) continue;
-      Draws.push_back(draws[i]);
+      if (hand.Count == 0) Slots.emplace_back(hand);  // the hand's place, filled in below
+      Slots.emplace_back(draws[i]);
       ++hand.Count;
     }
     if (hand.Count == 0) return;
-    hand.Pay = static_cast<int32_t>(values[31].Pay);
     // the singletons' set indices are 1 + their element
     for (size_t i = 0; i < 5; ++i) hand.Cards |= uint64_t{1} << (subsets[size_t{1} << i] - 1);
-    HandsOf.push_back(hand);
+    Slots[at] = TSlot(hand);
   });
 }
 

@@ -52,10 +52,11 @@ double DrawBound(const TDrawTable& single, const TSecondDraw& draw, int32_t disc
 // discards, each draw taking drawCost bets, a bet counted at betWorth coins. The draws whose
 // bound beats collecting are valued exactly, by exactTotal(mask) over the cards left, best bound
 // first, until no bound is left above the best value found.
-template <typename ExactTotal>
-THoldValue BestSecondStage(const TDrawTable& single, const THoldValue& collect,
-                           const TSecondDraw* draws, size_t count, double drawCost,
-                           int32_t discards, double betWorth, ExactTotal&& exactTotal) {
+// Draws is a sequence of TSecondDraw (size() and operator[]).
+template <typename Draws, typename ExactTotal>
+THoldValue BestSecondStage(const TDrawTable& single, const THoldValue& collect, const Draws& draws,
+                           double drawCost, int32_t discards, double betWorth,
+                           ExactTotal&& exactTotal) {
   struct TBound {
     double Bound;
     uint32_t Mask;
@@ -63,7 +64,7 @@ THoldValue BestSecondStage(const TDrawTable& single, const THoldValue& collect,
   std::array<TBound, 31> bounds;
   size_t candidates = 0;
   const double bet = betWorth * drawCost;
-  for (size_t i = 0; i < count; ++i) {
+  for (size_t i = 0; i < draws.size(); ++i) {
     const double bound = DrawBound(single, draws[i], discards);
     if (bound - bet > collect.Pay) bounds[candidates++] = {bound, draws[i].Mask};
   }
@@ -99,16 +100,43 @@ class TSecondDrawCandidates {
   TSecondDrawCandidates(const TDrawTable& single, double betWorth);
 
   struct THand {
-    uint64_t Cards = 0;  // bit e: element e is in the hand
-    uint32_t First = 0;  // the hand's draws from Draws[First] on
-    int32_t Pay = 0;     // the hand's own
-    uint8_t Count = 0;
-    uint8_t Discards = 0;  // bit d: a draw may beat collecting after d discards
+    uint64_t Cards;    // bit e: element e is in the hand
+    int32_t Pay;       // the hand's own
+    uint8_t Count;     // its draws
+    uint8_t Discards;  // bit d: a draw may beat collecting after d discards
   };
+
+ private:
+  // A hand, then its draws: the hands are read one after the other, the draws of a few.
+  union TSlot {
+    THand Hand;
+    TSecondDraw Draw;
+    explicit TSlot(const THand& hand) : Hand(hand) {}
+    explicit TSlot(const TSecondDraw& draw) : Draw(draw) {}
+  };
+
+ public:
+  // The draws of a hand, as a sequence for BestSecondStage.
+  class TDraws {
+   public:
+    TDraws(const TSlot* first, size_t count) : First(first), Count(count) {}
+    size_t size() const { return Count; }
+    const TSecondDraw& operator[](size_t i) const { return First[i].Draw; }
+
+   private:
+    const TSlot* First;
+    size_t Count;
+  };
+
   double BetWorth() const { return BetWorthOf; }
   double DrawCost() const { return DrawCostOf; }
-  const std::vector<THand>& Hands() const { return HandsOf; }
-  const TSecondDraw* DrawsOf(const THand& hand) const { return &Draws[hand.First]; }
+  // Calls f(hand, draws) for every hand, draws a TDraws.
+  template <typename F>
+  void ForEachHand(F&& f) const {
+    for (size_t i = 0; i < Slots.size(); i += size_t{1} + Slots[i].Hand.Count) {
+      f(Slots[i].Hand, TDraws(&Slots[i + 1], Slots[i].Hand.Count));
+    }
+  }
   // Whether it was made for a game that pays the same for every hand, at that bet worth.
   bool Fits(const TOddsGame& game, double betWorth) const;
 
@@ -118,8 +146,7 @@ class TSecondDrawCandidates {
   int32_t GameType;
   int32_t Lumio;
   std::vector<std::pair<std::string, int32_t>> Pays;
-  std::vector<THand> HandsOf;
-  std::vector<TSecondDraw> Draws;  // masks of the hand's sorted positions
+  std::vector<TSlot> Slots;
 };
 
 // The candidates of the game of `single` at that bet worth: the last ones asked are kept, so

@@ -168,14 +168,13 @@ TExactThreeDeal::TExactThreeDeal(const TSecondDrawCandidates& candidates, const 
   TDealtOutTotals dealtOut(single, sorted);
   std::array<TDrawnAgain, 32> drawn{};
   std::array<int64_t, 32> exact;
-  for (const TSecondDrawCandidates::THand& hand : candidates.Hands()) {
+  candidates.ForEachHand([&](const TSecondDrawCandidates::THand& hand, const auto& draws) {
     uint32_t kept = 0;
     for (size_t i = 0; i < 5; ++i) {
       if ((hand.Cards >> sorted[i]) & 1) kept |= 1u << i;
     }
     const int32_t discards = 5 - kHeldCount[kept];
-    if (!((hand.Discards >> discards) & 1) || Values[maskOf[kept]].Kind != THoldKind::Draw)
-      continue;
+    if (!((hand.Discards >> discards) & 1) || Values[maskOf[kept]].Kind != THoldKind::Draw) return;
     std::array<int32_t, 5> f;
     uint32_t drawnCards = 0;  // sorted positions of f that the first draw brought
     uint64_t bits = hand.Cards;
@@ -183,27 +182,27 @@ TExactThreeDeal::TExactThreeDeal(const TSecondDrawCandidates& candidates, const 
       f[i] = std::countr_zero(bits);
       if (!((dealtCards >> f[i]) & 1)) drawnCards |= 1u << i;
     }
+    // the drawn cards of f a second draw does not hold are excluded here, the dealt cards by
+    // dealtOut
+    const auto exactTotal = [&](uint32_t s) {
+      int64_t total = 0;
+      const uint32_t free = drawnCards & ~s;
+      for (uint32_t t = free;; t = (t - 1) & free) {
+        const int64_t term = (s | t) == 31 ? hand.Pay : dealtOut.Of(f, s | t);
+        total += kHeldCount[t] % 2 ? -term : term;
+        if (t == 0) break;
+      }
+      return exact[s] = total;
+    };
     const THoldValue collect = Collected(hand.Pay);
-    const THoldValue best =
-        BestSecondStage(single, collect, candidates.DrawsOf(hand), hand.Count,
-                        candidates.DrawCost(), discards, betWorth, [&](uint32_t s) {
-                          // the cards of f the first draw brought are excluded here, the dealt ones
-                          // by dealtOut
-                          int64_t total = 0;
-                          const uint32_t free = drawnCards & ~s;
-                          for (uint32_t t = free;; t = (t - 1) & free) {
-                            const int64_t term = (s | t) == 31 ? hand.Pay : dealtOut.Of(f, s | t);
-                            total += kHeldCount[t] % 2 ? -term : term;
-                            if (t == 0) break;
-                          }
-                          return exact[s] = total;
-                        });
-    if (best.Kind != THoldKind::Draw) continue;
+    const THoldValue best = BestSecondStage(single, collect, draws, candidates.DrawCost(), discards,
+                                            betWorth, exactTotal);
+    if (best.Kind != THoldKind::Draw) return;
     TDrawnAgain& d = drawn[kept];
-    d.Collected += static_cast<int64_t>(collect.Pay);
+    d.Collected += hand.Pay;
     d.Totals[static_cast<size_t>(kHeldCount[best.Mask])] += exact[best.Mask];
     d.Bets += best.Cost;
-  }
+  });
   const THoldValue dealt = SecondStage(single, sorted, {}, betWorth);
   TSubsets subsets{};
   single.Subsets(sorted, subsets);
