@@ -79,9 +79,7 @@ void TDrawTable::Subsets(const std::array<int32_t, 5>& sorted, TSubsets& out) co
 
 int64_t TDrawTable::Total(const int32_t* sortedFirst, int32_t count) const {
   if (count > 5) return 0;
-  const int64_t index = SetIndex(sortedFirst, count);
-  if (count < 5) return SetTotals[static_cast<size_t>(index)];
-  return GameOf.PayOfRow(RowOfIndex(index));
+  return TotalOfRank(count, TCardSets::Rank(sortedFirst, sortedFirst + count));
 }
 
 int32_t TDrawTable::LeastPay(int64_t index, int32_t count) const {

@@ -43,20 +43,34 @@ struct TSecondDraw {
   uint8_t Mask = 0;
 };
 
-// Taking cards out of the deck cannot add draws: the draws left after `discards` more cards left
-// the deck are some of the draws over every card but the hand's, and the ones gone paid at least
-// LeastPay each. So this is the most the draw's expected pay can be then.
-double DrawBound(const TDrawTable& single, const TSecondDraw& draw, int32_t discards);
+// The number of a second stage's draws once `discards` first-draw discards are out of the deck
+// besides the hand, by cards held, and how much fewer they are than over every card but the
+// hand's.
+struct TAfterDiscards {
+  TAfterDiscards(const TDrawTable& single, int32_t discards);
+  std::array<double, 5> Draws;
+  std::array<double, 5> Fewer;  // draws over every card but the hand's / Draws
+};
 
-// The better of collecting (collect, a hand that pays) and the draws after `discards` first-draw
-// discards, each draw taking drawCost bets, a bet counted at betWorth coins. The draws whose
-// bound beats collecting are valued exactly, by exactTotal(mask) over the cards left, best bound
-// first, until no bound is left above the best value found.
-// Draws is a sequence of TSecondDraw (size() and operator[]).
+// For 0 to 5 discards.
+std::vector<TAfterDiscards> AfterEachDiscards(const TDrawTable& single);
+
+// Taking cards out of the deck cannot add draws: the draws left after the discards are some of
+// the draws over every card but the hand's, and the ones gone paid at least LeastPay each. So
+// this is the most the draw's expected pay can be then.
+inline double DrawBound(const TSecondDraw& draw, const TAfterDiscards& after) {
+  const double least = draw.LeastPay;
+  return least + (draw.Pay - least) * after.Fewer[static_cast<size_t>(kHeldCount[draw.Mask])];
+}
+
+// The better of collecting (collect, a hand that pays) and the draws after the discards, each
+// draw taking drawCost bets, a bet counted at betWorth coins. The draws whose bound beats
+// collecting are valued exactly, by exactTotal(mask) over the cards left, best bound first,
+// until no bound is left above the best value found. Draws is a sequence of TSecondDraw (size()
+// and operator[]).
 template <typename Draws, typename ExactTotal>
-THoldValue BestSecondStage(const TDrawTable& single, const THoldValue& collect, const Draws& draws,
-                           double drawCost, int32_t discards, double betWorth,
-                           ExactTotal&& exactTotal) {
+THoldValue BestSecondStage(const THoldValue& collect, const Draws& draws, double drawCost,
+                           const TAfterDiscards& after, double betWorth, ExactTotal&& exactTotal) {
   struct TBound {
     double Bound;
     uint32_t Mask;
@@ -65,12 +79,13 @@ THoldValue BestSecondStage(const TDrawTable& single, const THoldValue& collect, 
   size_t candidates = 0;
   const double bet = betWorth * drawCost;
   for (size_t i = 0; i < draws.size(); ++i) {
-    const double bound = DrawBound(single, draws[i], discards);
-    if (bound - bet > collect.Pay) bounds[candidates++] = {bound, draws[i].Mask};
+    const double bound = DrawBound(draws[i], after);
+    if (bound - bet <= collect.Pay) continue;
+    // best bound first (a hand has few)
+    size_t at = candidates++;
+    for (; at > 0 && bounds[at - 1].Bound < bound; --at) bounds[at] = bounds[at - 1];
+    bounds[at] = {bound, draws[i].Mask};
   }
-  std::sort(bounds.begin(), bounds.begin() + static_cast<std::ptrdiff_t>(candidates),
-            [](const TBound& a, const TBound& b) { return a.Bound > b.Bound; });
-  const int32_t left = single.DeckSize() - 5 - discards;
   THoldValue best = collect;
   for (size_t i = 0; i < candidates; ++i) {
     if (bounds[i].Bound - bet <= best.Worth(betWorth)) break;
@@ -79,7 +94,7 @@ THoldValue BestSecondStage(const TDrawTable& single, const THoldValue& collect, 
     v.Kind = THoldKind::Draw;
     v.Cost = drawCost;
     v.Pay = static_cast<double>(exactTotal(v.Mask)) /
-            static_cast<double>(TCardSets::C(left, 5 - kHeldCount[v.Mask]));
+            after.Draws[static_cast<size_t>(kHeldCount[v.Mask])];
     if (BetterHold(v, best, betWorth)) best = v;
   }
   return best;

@@ -29,15 +29,20 @@ class TDealtOutTotals {
 
   // Of the cards of f (ascending) at the sorted positions of the mask, at most four.
   int64_t Of(const std::array<int32_t, 5>& f, uint32_t mask) {
-    std::array<int32_t, 4> held;
     int32_t nHeld = 0;
-    for (size_t i = 0; i < 5; ++i) {
-      if (mask & (1u << i)) held[static_cast<size_t>(nHeld++)] = f[i];
+    int64_t rank = 0;
+    for (uint32_t m = mask; m != 0; m &= m - 1) {
+      rank += TCardSets::C(f[static_cast<size_t>(std::countr_zero(m))], ++nHeld);
     }
-    int64_t& total = Totals[static_cast<size_t>(Single.SetIndex(held.data(), nHeld))];
+    int64_t& total = Totals[static_cast<size_t>(Single.SetIndex(nHeld, rank))];
     if (total != kUnknown) return total;
+    std::array<int32_t, 4> held;
     std::array<int32_t, 5> out;
     int32_t nOut = 0;
+    nHeld = 0;
+    for (uint32_t m = mask; m != 0; m &= m - 1) {
+      held[static_cast<size_t>(nHeld++)] = f[static_cast<size_t>(std::countr_zero(m))];
+    }
     for (int32_t e : Dealt) {
       if (std::find(held.begin(), held.begin() + nHeld, e) == held.begin() + nHeld)
         out[static_cast<size_t>(nOut++)] = e;
@@ -166,15 +171,24 @@ TExactThreeDeal::TExactThreeDeal(const TSecondDrawCandidates& candidates, const 
   // Every hand after a first draw is one of the dealt cards held and cards drawn: it belongs to
   // the hold of the dealt cards it contains.
   TDealtOutTotals dealtOut(single, sorted);
+  const std::vector<TAfterDiscards> after = AfterEachDiscards(single);
   std::array<TDrawnAgain, 32> drawn{};
   std::array<int64_t, 32> exact;
+  // the numbers of discards of the holds that draw (holding none may not)
+  uint32_t drawing = 0;
+  for (uint32_t s = 0; s < 31; ++s) {
+    if (Values[maskOf[s]].Kind == THoldKind::Draw) drawing |= 1u << (5 - kHeldCount[s]);
+  }
+  std::array<uint8_t, 64> sortedPlace{};  // of each dealt element
+  for (size_t i = 0; i < 5; ++i)
+    sortedPlace[static_cast<size_t>(sorted[i])] = static_cast<uint8_t>(i);
   candidates.ForEachHand([&](const TSecondDrawCandidates::THand& hand, const auto& draws) {
     uint32_t kept = 0;
-    for (size_t i = 0; i < 5; ++i) {
-      if ((hand.Cards >> sorted[i]) & 1) kept |= 1u << i;
+    for (uint64_t m = hand.Cards & dealtCards; m != 0; m &= m - 1) {
+      kept |= 1u << sortedPlace[static_cast<size_t>(std::countr_zero(m))];
     }
     const int32_t discards = 5 - kHeldCount[kept];
-    if (!((hand.Discards >> discards) & 1) || Values[maskOf[kept]].Kind != THoldKind::Draw) return;
+    if (!(((hand.Discards & drawing) >> discards) & 1)) return;
     std::array<int32_t, 5> f;
     uint32_t drawnCards = 0;  // sorted positions of f that the first draw brought
     uint64_t bits = hand.Cards;
@@ -195,8 +209,9 @@ TExactThreeDeal::TExactThreeDeal(const TSecondDrawCandidates& candidates, const 
       return exact[s] = total;
     };
     const THoldValue collect = Collected(hand.Pay);
-    const THoldValue best = BestSecondStage(single, collect, draws, candidates.DrawCost(), discards,
-                                            betWorth, exactTotal);
+    const THoldValue best =
+        BestSecondStage(collect, draws, candidates.DrawCost(), after[static_cast<size_t>(discards)],
+                        betWorth, exactTotal);
     if (best.Kind != THoldKind::Draw) return;
     TDrawnAgain& d = drawn[kept];
     d.Collected += hand.Pay;
