@@ -1,7 +1,6 @@
 #include "odds/lxholdadvisor.h"
 
 #include <algorithm>
-#include <cmath>
 #include <numeric>
 
 #include "base/lxerror.h"

@@ -1,5 +1,7 @@
 #include "odds/lxseconddraw.h"
 
+#include <cmath>
+#include <limits>
 #include <mutex>
 #include <span>
 
@@ -85,6 +87,15 @@ int64_t DrawTotalWithDead(const TDrawTable& single, const std::array<int32_t, 5>
   return HeldTotal(single, in.data(), nIn, out.data(), static_cast<int32_t>(end - out.begin()));
 }
 
+TSecondDraw TSecondDraw::Of(double pay, int32_t leastPay, uint32_t mask) {
+  TSecondDraw draw;
+  draw.Pay = static_cast<float>(pay);
+  if (draw.Pay < pay) draw.Pay = std::nextafter(draw.Pay, std::numeric_limits<float>::infinity());
+  draw.LeastPay = static_cast<uint16_t>(std::clamp(leastPay, 0, 65535));
+  draw.Mask = static_cast<uint8_t>(mask);
+  return draw;
+}
+
 TAfterDiscards::TAfterDiscards(const TDrawTable& single, int32_t discards) {
   for (int32_t held = 0; held < 5; ++held) {
     const size_t h = static_cast<size_t>(held);
@@ -116,9 +127,9 @@ size_t SecondDraws(const TDrawTable& single, const TSubsets& subsets,
   for (uint32_t s = 0; s < 31; ++s) {
     if (values[s].Kind != THoldKind::Draw) continue;
     TSecondDraw& draw = out[count];
-    draw = {values[s].Pay, 0, static_cast<uint8_t>(s)};
+    draw = TSecondDraw::Of(values[s].Pay, 0, s);
     if (DrawBound(draw, after) - bet <= values[31].Pay) continue;
-    draw.LeastPay = single.LeastPay(subsets[s], kHeldCount[s]);
+    draw = TSecondDraw::Of(values[s].Pay, single.LeastPay(subsets[s], kHeldCount[s]), s);
     ++count;
   }
   return count;
@@ -155,8 +166,8 @@ TSecondDrawCandidates::TSecondDrawCandidates(const TDrawTable& single, double be
   single.ForEachPayingHand([&](int32_t, const TSubsets& subsets) {
     HoldValuesOf(single, subsets, values);
     THand hand{0, static_cast<int32_t>(values[31].Pay), 0, 0};
-    const size_t at = Slots.size();
     const size_t count = SecondDraws(single, subsets, values, after[5], betWorth, draws);
+    std::array<TSecondDraw, 32> kept{};  // an even number, for slots of two
     for (size_t i = 0; i < count; ++i) {
       bool may = false;
       for (int32_t d = 1; d <= 5; ++d) {
@@ -166,16 +177,15 @@ TSecondDrawCandidates::TSecondDrawCandidates(const TDrawTable& single, double be
           may = true;
         }
       }
-      if (!may) continue;
-      if (hand.Count == 0) Slots.emplace_back(hand);  // the hand's place, filled in below
-      Slots.emplace_back(draws[i]);
-      ++hand.Count;
+      if (may) kept[hand.Count++] = draws[i];
     }
     if (hand.Count == 0) return;
     // the singletons' set indices are 1 + their element
     for (size_t i = 0; i < 5; ++i) hand.Cards |= uint64_t{1} << (subsets[size_t{1} << i] - 1);
-    Slots[at] = TSlot(hand);
+    Slots.emplace_back(hand);
+    for (size_t i = 0; i < hand.Count; i += 2) Slots.emplace_back(std::array{kept[i], kept[i + 1]});
   });
+  Slots.shrink_to_fit();  // kept as long as the game is advised: tens of megabytes at some
 }
 
 bool TSecondDrawCandidates::Fits(const TOddsGame& game, double betWorth) const {

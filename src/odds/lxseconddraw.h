@@ -37,10 +37,13 @@ inline THoldValue Collected(double pay) {
 
 // A draw of the second stage: its held cards (mask of the hand's sorted positions), its expected
 // pay over every card but the hand's, and the least pay of any hand that contains its held cards.
+// Kept small for the many of a game's hands: the pay rounded up, the least pay rounded down,
+// which only loosens the bound.
 struct TSecondDraw {
-  double Pay = 0;
-  int32_t LeastPay = 0;
+  float Pay = 0;
+  uint16_t LeastPay = 0;
   uint8_t Mask = 0;
+  static TSecondDraw Of(double pay, int32_t leastPay, uint32_t mask);
 };
 
 // The number of a second stage's draws once `discards` first-draw discards are out of the deck
@@ -122,12 +125,13 @@ class TSecondDrawCandidates {
   };
 
  private:
-  // A hand, then its draws: the hands are read one after the other, the draws of a few.
+  // A hand, then its draws two to a slot: the hands are read one after the other, the draws of
+  // a few.
   union TSlot {
     THand Hand;
-    TSecondDraw Draw;
+    std::array<TSecondDraw, 2> Draws;
     explicit TSlot(const THand& hand) : Hand(hand) {}
-    explicit TSlot(const TSecondDraw& draw) : Draw(draw) {}
+    explicit TSlot(const std::array<TSecondDraw, 2>& draws) : Draws(draws) {}
   };
 
  public:
@@ -136,7 +140,7 @@ class TSecondDrawCandidates {
    public:
     TDraws(const TSlot* first, size_t count) : First(first), Count(count) {}
     size_t size() const { return Count; }
-    const TSecondDraw& operator[](size_t i) const { return First[i].Draw; }
+    const TSecondDraw& operator[](size_t i) const { return First[i / 2].Draws[i % 2]; }
 
    private:
     const TSlot* First;
@@ -148,7 +152,7 @@ class TSecondDrawCandidates {
   // Calls f(hand, draws) for every hand, draws a TDraws.
   template <typename F>
   void ForEachHand(F&& f) const {
-    for (size_t i = 0; i < Slots.size(); i += size_t{1} + Slots[i].Hand.Count) {
+    for (size_t i = 0; i < Slots.size(); i += size_t{1} + (Slots[i].Hand.Count + 1u) / 2) {
       f(Slots[i].Hand, TDraws(&Slots[i + 1], Slots[i].Hand.Count));
     }
   }
