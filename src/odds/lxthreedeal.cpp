@@ -19,6 +19,36 @@ bool TakeDealtSecondStage(THoldValue& v, const THoldValue& dealt) {
   return true;
 }
 
+// Five dealt cards (numbers, in position order, checked by the caller): their elements ascending
+// and as bits, and from masks of sorted places to masks of positions.
+struct TDealt {
+  explicit TDealt(const std::array<int32_t, 5>& cards) {
+    for (size_t i = 0; i < 5; ++i) Sorted[i] = cards[i] - 1;
+    std::sort(Sorted.begin(), Sorted.end());
+    for (size_t i = 0; i < 5; ++i) {
+      const auto position = std::find(cards.begin(), cards.end(), Sorted[i] + 1) - cards.begin();
+      for (uint32_t s = 0; s < 32; ++s) {
+        if (s & (1u << i)) MaskOf[s] |= 1u << position;
+      }
+      Cards |= uint64_t{1} << Sorted[i];
+      Place[static_cast<size_t>(Sorted[i])] = static_cast<uint8_t>(i);
+    }
+  }
+  // The sorted places of the dealt cards among `cards` (bits).
+  uint32_t Kept(uint64_t cards) const {
+    uint32_t kept = 0;
+    for (uint64_t m = cards & Cards; m != 0; m &= m - 1) {
+      kept |= 1u << Place[static_cast<size_t>(std::countr_zero(m))];
+    }
+    return kept;
+  }
+
+  std::array<int32_t, 5> Sorted{};
+  uint64_t Cards = 0;
+  std::array<uint32_t, 32> MaskOf{};
+  std::array<uint8_t, 64> Place{};  // of each dealt element in Sorted
+};
+
 // The total pay of the hands that contain a set and none of the dealt cards outside it, by set
 // index, made as sets are asked for. The second draw after a first draw excludes every dealt
 // card it does not hold: those the first draw discarded and those the second discards.
@@ -152,52 +182,30 @@ TExactThreeDeal::TExactThreeDeal(const TSecondDrawCandidates& candidates, const 
                                  const std::array<int32_t, 5>& cards)
     : Values(HoldValues(single, cards)) {  // checks the cards too
   const double betWorth = candidates.BetWorth();
-  std::array<int32_t, 5> sorted{};
-  std::array<uint32_t, 5> position{};  // of each sorted element
-  for (size_t i = 0; i < 5; ++i) sorted[i] = cards[i] - 1;
-  std::sort(sorted.begin(), sorted.end());
-  uint64_t dealtCards = 0;
-  for (size_t i = 0; i < 5; ++i) {
-    position[i] =
-        static_cast<uint32_t>(std::find(cards.begin(), cards.end(), sorted[i] + 1) - cards.begin());
-    dealtCards |= uint64_t{1} << sorted[i];
-  }
-  std::array<uint32_t, 32> maskOf{};  // sorted positions -> positions
-  for (uint32_t s = 0; s < 32; ++s) {
-    for (size_t i = 0; i < 5; ++i) {
-      if (s & (1u << i)) maskOf[s] |= 1u << position[i];
-    }
-  }
-  // Every hand after a first draw is one of the dealt cards held and cards drawn: it belongs to
-  // the hold of the dealt cards it contains.
-  TDealtOutTotals dealtOut(single, sorted);
+  const TDealt dealt(cards);
+  // Every hand after a first draw is the dealt cards held and the cards drawn: it belongs to the
+  // hold of the dealt cards it contains.
+  TDealtOutTotals dealtOut(single, dealt.Sorted);
   const std::vector<TAfterDiscards> after = AfterEachDiscards(single);
   std::array<TDrawnAgain, 32> drawn{};
   std::array<int64_t, 32> exact;
   // the numbers of discards of the holds that draw (holding none may not)
   uint32_t drawing = 0;
   for (uint32_t s = 0; s < 31; ++s) {
-    if (Values[maskOf[s]].Kind == THoldKind::Draw) drawing |= 1u << (5 - kHeldCount[s]);
+    if (Values[dealt.MaskOf[s]].Kind == THoldKind::Draw) drawing |= 1u << (5 - kHeldCount[s]);
   }
-  std::array<uint8_t, 64> sortedPlace{};  // of each dealt element
-  for (size_t i = 0; i < 5; ++i)
-    sortedPlace[static_cast<size_t>(sorted[i])] = static_cast<uint8_t>(i);
   candidates.ForEachHand([&](const TSecondDrawCandidates::THand& hand, const auto& draws) {
-    uint32_t kept = 0;
-    for (uint64_t m = hand.Cards & dealtCards; m != 0; m &= m - 1) {
-      kept |= 1u << sortedPlace[static_cast<size_t>(std::countr_zero(m))];
-    }
+    const uint32_t kept = dealt.Kept(hand.Cards);
     const int32_t discards = 5 - kHeldCount[kept];
     if (!(((hand.Discards & drawing) >> discards) & 1)) return;
     std::array<int32_t, 5> f;
-    uint32_t drawnCards = 0;  // sorted positions of f that the first draw brought
+    uint32_t drawnCards = 0;  // sorted places in f of the cards the first draw brought
     uint64_t bits = hand.Cards;
     for (size_t i = 0; i < 5; ++i, bits &= bits - 1) {
       f[i] = std::countr_zero(bits);
-      if (!((dealtCards >> f[i]) & 1)) drawnCards |= 1u << i;
+      if (!((dealt.Cards >> f[i]) & 1)) drawnCards |= 1u << i;
     }
-    // the drawn cards of f a second draw does not hold are excluded here, the dealt cards by
-    // dealtOut
+    // a second draw excludes the drawn cards it does not hold here, the dealt ones in dealtOut
     const auto exactTotal = [&](uint32_t s) {
       int64_t total = 0;
       const uint32_t free = drawnCards & ~s;
@@ -208,36 +216,35 @@ TExactThreeDeal::TExactThreeDeal(const TSecondDrawCandidates& candidates, const 
       }
       return exact[s] = total;
     };
-    const THoldValue collect = Collected(hand.Pay);
     const THoldValue best =
-        BestSecondStage(collect, draws, candidates.DrawCost(), after[static_cast<size_t>(discards)],
-                        betWorth, exactTotal);
+        BestSecondStage(Collected(hand.Pay), draws, candidates.DrawCost(),
+                        after[static_cast<size_t>(discards)], betWorth, exactTotal);
     if (best.Kind != THoldKind::Draw) return;
     TDrawnAgain& d = drawn[kept];
     d.Collected += hand.Pay;
     d.Totals[static_cast<size_t>(kHeldCount[best.Mask])] += exact[best.Mask];
     d.Bets += best.Cost;
   });
-  const THoldValue dealt = SecondStage(single, sorted, {}, betWorth);
+  const THoldValue dealtStage = SecondStage(single, dealt.Sorted, {}, betWorth);
   TSubsets subsets{};
-  single.Subsets(sorted, subsets);
+  single.Subsets(dealt.Sorted, subsets);
   const std::array<int64_t, 32> totals = single.DrawTotals(subsets);
   for (uint32_t s = 0; s < 32; ++s) {
-    THoldValue& v = Values[maskOf[s]];
-    if (TakeDealtSecondStage(v, dealt)) continue;
+    THoldValue& v = Values[dealt.MaskOf[s]];
+    if (TakeDealtSecondStage(v, dealtStage)) continue;
     // the hands not drawn to again are collected
     const TDrawnAgain& d = drawn[s];
-    const int32_t left = single.DeckSize() - 10 + kHeldCount[s];
+    const TAfterDiscards& second = after[static_cast<size_t>(5 - kHeldCount[s])];
     double pay = static_cast<double>(totals[s] - d.Collected);
-    for (int32_t held = 0; held < 5; ++held) {
-      pay += static_cast<double>(d.Totals[static_cast<size_t>(held)]) /
-             static_cast<double>(TCardSets::Choose(left, 5 - held));
+    for (size_t held = 0; held < 5; ++held) {
+      pay += static_cast<double>(d.Totals[held]) / second.Draws[held];
     }
-    const double draws1 = single.Draws(kHeldCount[s]);
-    v.Pay = pay / draws1;
-    v.Cost += d.Bets / draws1;
+    const double firstDraws = single.Draws(kHeldCount[s]);
+    v.Pay = pay / firstDraws;
+    v.Cost += d.Bets / firstDraws;
   }
 }
+
 std::array<THoldValue, 32> SecondDrawValues(const TDrawTable& single,
                                             const std::array<int32_t, 5>& cards,
                                             const std::vector<int32_t>& discards) {
@@ -253,31 +260,21 @@ std::array<THoldValue, 32> SecondDrawValues(const TDrawTable& single,
     dead.push_back(card - 1);
   }
   std::sort(dead.begin(), dead.end());
-  std::array<int32_t, 5> sorted{};
-  std::array<size_t, 5> position{};  // of each sorted element
-  for (size_t i = 0; i < 5; ++i) sorted[i] = cards[i] - 1;
-  std::sort(sorted.begin(), sorted.end());
-  for (size_t i = 0; i < 5; ++i) {
-    position[i] =
-        static_cast<size_t>(std::find(cards.begin(), cards.end(), sorted[i] + 1) - cards.begin());
-  }
-  const int32_t unseen = single.DeckSize() - 5 - static_cast<int32_t>(dead.size());
+  const TDealt dealt(cards);
+  const TAfterDiscards after(single, static_cast<int32_t>(dead.size()));
   for (uint32_t s = 0; s < 32; ++s) {
-    uint32_t mask = 0;
-    for (size_t i = 0; i < 5; ++i) {
-      if (s & (1u << i)) mask |= 1u << position[i];
-    }
+    const uint32_t mask = dealt.MaskOf[s];
     THoldValue& v = out[mask];
     v.Mask = mask;
     if (s == 31) {
       v.Kind = THoldKind::Stand;
-      v.Pay = single.Game().PayOfRow(single.RowOfHand(sorted));
+      v.Pay = single.Game().PayOfRow(single.RowOfHand(dealt.Sorted));
       v.Cost = 0;
       continue;
     }
     v.Kind = THoldKind::Draw;
-    v.Pay = static_cast<double>(DrawTotalWithDead(single, sorted, s, dead)) /
-            static_cast<double>(TCardSets::Choose(unseen, 5 - kHeldCount[s]));
+    v.Pay = static_cast<double>(DrawTotalWithDead(single, dealt.Sorted, s, dead)) /
+            after.Draws[static_cast<size_t>(kHeldCount[s])];
     v.Cost = 1;
   }
   return out;
