@@ -179,8 +179,8 @@ TExactThreeDeal::TExactThreeDeal(const TDrawTable& single, const std::array<int3
     : TExactThreeDeal(*SecondDrawCandidatesFor(single, betWorth), single, cards) {}
 
 TExactThreeDeal::TExactThreeDeal(const TSecondDrawCandidates& candidates, const TDrawTable& single,
-                                 const std::array<int32_t, 5>& cards)
-    : Values(HoldValues(single, cards)) {  // checks the cards too
+                                 const std::array<int32_t, 5>& cards, uint32_t holds)
+    : Values(HoldValues(single, cards)), Valued(holds) {  // checks the cards too
   const double betWorth = candidates.BetWorth();
   const TDealt dealt(cards);
   // Every hand after a first draw is the dealt cards held and the cards drawn: it belongs to the
@@ -189,15 +189,19 @@ TExactThreeDeal::TExactThreeDeal(const TSecondDrawCandidates& candidates, const 
   const std::vector<TAfterDiscards> after = AfterEachDiscards(single);
   std::array<TDrawnAgain, 32> drawn{};
   std::array<int64_t, 32> exact;
-  // the numbers of discards of the holds that draw (holding none may not)
+  // the holds asked for that draw, by sorted places, and their numbers of discards
   uint32_t drawing = 0;
+  uint32_t discarding = 0;
   for (uint32_t s = 0; s < 31; ++s) {
-    if (Values[dealt.MaskOf[s]].Kind == THoldKind::Draw) drawing |= 1u << (5 - kHeldCount[s]);
+    const uint32_t mask = dealt.MaskOf[s];
+    if (!((holds >> mask) & 1) || Values[mask].Kind != THoldKind::Draw) continue;
+    drawing |= 1u << s;
+    discarding |= 1u << (5 - kHeldCount[s]);
   }
   candidates.ForEachHand([&](const TSecondDrawCandidates::THand& hand, const auto& draws) {
     const uint32_t kept = dealt.Kept(hand.Cards);
     const int32_t discards = 5 - kHeldCount[kept];
-    if (!(((hand.Discards & drawing) >> discards) & 1)) return;
+    if (!(((hand.Discards & discarding) >> discards) & 1) || !((drawing >> kept) & 1)) return;
     std::array<int32_t, 5> f;
     uint32_t drawnCards = 0;  // sorted places in f of the cards the first draw brought
     uint64_t bits = hand.Cards;
@@ -243,6 +247,11 @@ TExactThreeDeal::TExactThreeDeal(const TSecondDrawCandidates& candidates, const 
     v.Pay = pay / firstDraws;
     v.Cost += d.Bets / firstDraws;
   }
+}
+
+THoldValue TExactThreeDeal::Value(uint32_t mask) const {
+  if (!((Valued >> (mask & 31u)) & 1)) throw ELxError("that hold was not valued");
+  return Values[mask & 31u];
 }
 
 std::array<THoldValue, 32> SecondDrawValues(const TDrawTable& single,

@@ -67,14 +67,16 @@ class TExactThreeDeal {
   // are not five distinct cards of the game's deck.
   TExactThreeDeal(const TDrawTable& single, const std::array<int32_t, 5>& cards,
                   double betWorth = 1);
-  // The same with the candidates of the game at their bet worth.
+  // The same with the candidates of the game at their bet worth, valuing only the holds whose
+  // bits are set in `holds` (bit m: the hold of mask m).
   TExactThreeDeal(const TSecondDrawCandidates& candidates, const TDrawTable& single,
-                  const std::array<int32_t, 5>& cards);
-  // The hold of the cards at the positions of the mask.
-  THoldValue Value(uint32_t mask) const { return Values[mask & 31u]; }
+                  const std::array<int32_t, 5>& cards, uint32_t holds = ~0u);
+  // The hold of the cards at the positions of the mask; throws ELxError for a hold not valued.
+  THoldValue Value(uint32_t mask) const;
 
  private:
   std::array<THoldValue, 32> Values;  // by mask of positions
+  uint32_t Valued;
 };
 
 // The 32 holds of the second draw of a three-deal round, by mask of positions: the five cards

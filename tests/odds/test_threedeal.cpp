@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/lxerror.h"
 #include "odds/lxthreedeal.h"
 #include "oddsfixture.h"
 
@@ -97,6 +98,23 @@ TEST(ThreeDeal, ExactValuesAgreeWithEveryFirstDrawValuedOnItsOwn) {
         EXPECT_NEAR(got.Pay, want.Pay, 1e-9) << c.Type << " deal " << deal << " mask " << m;
         EXPECT_NEAR(got.Cost, want.Cost, 1e-9) << c.Type << " deal " << deal << " mask " << m;
       }
+    }
+  }
+}
+
+TEST(ThreeDeal, ValuesOnlyTheHoldsAskedFor) {
+  const TOddsFixture f(1, nullptr);
+  const auto candidates = SecondDrawCandidatesFor(*f.Table, 1);
+  const auto cards = Cards("JS QS 3D KS AS");
+  const TExactThreeDeal all(*candidates, *f.Table, cards);
+  const uint32_t asked = 1u << 0b11011 | 1u << 0b00001 | 1u << 31;
+  const TExactThreeDeal some(*candidates, *f.Table, cards, asked);
+  for (uint32_t m = 0; m < 32; ++m) {
+    if ((asked >> m) & 1) {
+      EXPECT_EQ(some.Value(m).Pay, all.Value(m).Pay) << m;
+      EXPECT_EQ(some.Value(m).Cost, all.Value(m).Cost) << m;
+    } else {
+      EXPECT_THROW(some.Value(m), ELxError) << m;
     }
   }
 }
