@@ -1,5 +1,6 @@
 // The exact odds on one core: the advice for one dealt hand once a game's draw table is built,
-// the draw table itself, the three-deal advice, and the whole table of the sixteen poker games.
+// the draw table itself, the three-deal advice (types 1 and 2) and what it prepares once per
+// game, and the whole table of the sixteen poker games.
 #include <benchmark/benchmark.h>
 
 #include <array>
