@@ -1,5 +1,6 @@
 // The exact odds on one core: the advice for one dealt hand once a game's draw table is built,
-// the draw table itself, the three-deal advice, and the whole table of the sixteen poker games.
+// the draw table itself, the three-deal advice (types 1 and 2) and what it prepares once per
+// game, and the whole table of the sixteen poker games.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -9,6 +10,7 @@
 #include "base/lxrandom.h"
 #include "odds/lxadvisor.h"
 #include "odds/lxgamereturn.h"
+#include "odds/lxseconddraw.h"
 
 namespace {
 
@@ -34,6 +36,8 @@ void Advise(benchmark::State& state, int32_t type) {
   const TOddsGame game(*manager.FindByType(type));
   const TDrawTable table(game);
   const auto hands = Deals(game.DeckSize(), 1024);
+  // what a game prepares once for all its hands (see PrepareThreeDeal) is not timed here
+  benchmark::DoNotOptimize(AdviseHolds(table, hands.back()));
   size_t i = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(AdviseHolds(table, hands[i]));
@@ -51,7 +55,15 @@ void AdviseDoubleJoker(benchmark::State& state) {
   Advise(state, 3);
 }
 void AdviseThreeDeal(benchmark::State& state) {
-  Advise(state, 1);
+  Advise(state, static_cast<int32_t>(state.range(0)));
+}
+
+// What the three-deal advice prepares once per game: the hands where drawing again may pay.
+void PrepareThreeDeal(benchmark::State& state) {
+  TLxGameManager manager;
+  const TOddsGame game(*manager.FindByType(static_cast<int32_t>(state.range(0))));
+  const TDrawTable table(game);
+  for (auto _ : state) benchmark::DoNotOptimize(std::make_unique<TSecondDrawCandidates>(table, 1));
 }
 
 void BuildDrawTable(benchmark::State& state) {
@@ -80,7 +92,8 @@ void WholeTable(benchmark::State& state) {
 BENCHMARK(AdviseJacksOrBetter)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AdviseDeucesWild)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AdviseDoubleJoker)->Unit(benchmark::kMicrosecond);
-BENCHMARK(AdviseThreeDeal)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(AdviseThreeDeal)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrepareThreeDeal)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BuildDrawTable)->Arg(10)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(WholeTable)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
 

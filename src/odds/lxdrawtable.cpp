@@ -79,9 +79,20 @@ void TDrawTable::Subsets(const std::array<int32_t, 5>& sorted, TSubsets& out) co
 
 int64_t TDrawTable::Total(const int32_t* sortedFirst, int32_t count) const {
   if (count > 5) return 0;
-  const int64_t index = SetIndex(sortedFirst, count);
-  if (count < 5) return SetTotals[static_cast<size_t>(index)];
-  return GameOf.PayOfRow(RowOfIndex(index));
+  return TotalOfRank(count, TCardSets::Rank(sortedFirst, sortedFirst + count));
+}
+
+int32_t TDrawTable::LeastPay(int64_t index, int32_t count) const {
+  const int32_t* hands = &RowHands[static_cast<size_t>(index) * RowCount];
+  int64_t paying = 0;
+  int32_t least = 0;
+  for (size_t row = 0; row < RowCount; ++row) {
+    if (hands[row] == 0) continue;
+    paying += hands[row];
+    const int32_t pay = GameOf.PayOfRow(static_cast<int32_t>(row));
+    if (least == 0 || pay < least) least = pay;
+  }
+  return paying == TCardSets::C(Deck - count, 5 - count) ? least : 0;
 }
 
 std::array<int64_t, 32> TDrawTable::DrawTotals(const TSubsets& subsets) const {

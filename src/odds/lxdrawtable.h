@@ -57,7 +57,10 @@ class TDrawTable {
   // to five (sets of the same size by colex rank).
   void Subsets(const std::array<int32_t, 5>& sorted, TSubsets& out) const;
   int64_t SetIndex(const int32_t* sortedFirst, int32_t count) const {
-    return Offset[static_cast<size_t>(count)] + TCardSets::Rank(sortedFirst, sortedFirst + count);
+    return SetIndex(count, TCardSets::Rank(sortedFirst, sortedFirst + count));
+  }
+  int64_t SetIndex(int32_t count, int64_t rank) const {
+    return Offset[static_cast<size_t>(count)] + rank;
   }
   // How many sets of up to that size there are.
   int64_t SetCount(int32_t size) const { return Offset[static_cast<size_t>(size) + 1]; }
@@ -70,6 +73,15 @@ class TDrawTable {
   int32_t RowOfIndex(int64_t index) const { return Rows[static_cast<size_t>(index - Offset[5])]; }
   // Total pay of the hands containing a set of up to five elements in ascending order.
   int64_t Total(const int32_t* sortedFirst, int32_t count) const;
+  // The same by the set's size and colex rank.
+  int64_t TotalOfRank(int32_t count, int64_t rank) const {
+    if (count < 5) return SetTotals[static_cast<size_t>(SetIndex(count, rank))];
+    return GameOf.PayOfRow(Rows[static_cast<size_t>(rank)]);
+  }
+
+  // The least pay of the hands that contain a set of `count` elements up to four (by set index):
+  // 0 unless every one of them pays.
+  int32_t LeastPay(int64_t index, int32_t count) const;
 
   // For a hand, by mask of kept positions: the total pay of all five-card hands that contain the
   // kept cards and none of the hand's other cards.

@@ -1,7 +1,6 @@
 #include "odds/lxholdadvisor.h"
 
 #include <algorithm>
-#include <cmath>
 #include <numeric>
 
 #include "base/lxerror.h"
@@ -28,20 +27,6 @@ void HoldValuesOf(const TDrawTable& table, const TSubsets& subsets,
       v.Cost = 1;
     }
   }
-}
-
-bool BetterHold(const THoldValue& a, const THoldValue& b, double betWorth) {
-  const double va = a.Worth(betWorth);
-  const double vb = b.Worth(betWorth);
-  // equal values computed along different paths may differ in the last bits
-  const double eps = 1e-12 * std::max({1.0, std::abs(va), std::abs(vb)});
-  if (va > vb + eps) return true;
-  if (vb > va + eps) return false;
-  if (a.Cost != b.Cost) return a.Cost < b.Cost;
-  const int ha = kHeldCount[a.Mask & 31u];
-  const int hb = kHeldCount[b.Mask & 31u];
-  if (ha != hb) return ha > hb;
-  return a.Mask < b.Mask;
 }
 
 std::array<THoldValue, 32> HoldValues(const TDrawTable& table,

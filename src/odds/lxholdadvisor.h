@@ -3,7 +3,9 @@
 // charges one.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "odds/lxdrawtable.h"
@@ -40,7 +42,20 @@ void HoldValuesOf(const TDrawTable& table, const TSubsets& subsets,
 // Whether a is a better choice than b: more pay less bets, a bet counted at betWorth coins
 // (1 for the expected value of a hold; the return per coin wagered as the whole-table analysis
 // searches for the play that gives the most of it).
-bool BetterHold(const THoldValue& a, const THoldValue& b, double betWorth = 1);
+// Inline: the three-deal advice asks it for hands after a first draw by the hundred thousand.
+inline bool BetterHold(const THoldValue& a, const THoldValue& b, double betWorth = 1) {
+  const double va = a.Worth(betWorth);
+  const double vb = b.Worth(betWorth);
+  // equal values computed along different paths may differ in the last bits
+  const double eps = 1e-12 * std::max({1.0, std::abs(va), std::abs(vb)});
+  if (va > vb + eps) return true;
+  if (vb > va + eps) return false;
+  if (a.Cost != b.Cost) return a.Cost < b.Cost;
+  const int ha = kHeldCount[a.Mask & 31u];
+  const int hb = kHeldCount[b.Mask & 31u];
+  if (ha != hb) return ha > hb;
+  return a.Mask < b.Mask;
+}
 // The mask of the best of 32 holds.
 uint32_t BestHold(const std::array<THoldValue, 32>& holds, double betWorth = 1);
 

@@ -1,89 +1,14 @@
 #include "odds/lxthreedeal.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "base/lxerror.h"
 
 namespace lx {
 
 namespace {
-
-// The elements of `all` selected by mask, ascending (all is ascending).
-int32_t Pick(const std::array<int32_t, 5>& all, uint32_t mask, int32_t* out) {
-  int32_t n = 0;
-  for (size_t i = 0; i < 5; ++i) {
-    if (mask & (1u << i)) out[n++] = all[i];
-  }
-  return n;
-}
-
-// The total pay of the draws to the cards of f (sorted) selected by `held` when the hand's other
-// cards and the cards `dead` (sorted, not in f) are out of the deck: inclusion and exclusion over
-// both.
-double DrawTotalWithDead(const TDrawTable& single, const std::array<int32_t, 5>& f, uint32_t held,
-                         const std::vector<int32_t>& dead) {
-  int64_t total = 0;
-  const uint32_t deadSets = 1u << dead.size();
-  for (uint32_t b = 0; b < deadSets; ++b) {
-    std::array<int32_t, 5> bset{};
-    int32_t nb = 0;
-    for (size_t i = 0; i < dead.size(); ++i) {
-      if (b & (1u << i)) bset[static_cast<size_t>(nb++)] = dead[i];
-    }
-    for (uint32_t t = held; t < 32; t = (t + 1) | held) {
-      const int32_t nt = kHeldCount[t];
-      if (nt + nb > 5) continue;
-      std::array<int32_t, 5> tset{};
-      Pick(f, t, tset.data());
-      std::array<int32_t, 10> merged{};
-      std::merge(tset.begin(), tset.begin() + nt, bset.begin(), bset.begin() + nb, merged.begin());
-      const int64_t term = single.Total(merged.data(), nt + nb);
-      total += (kHeldCount[t ^ held] + nb) % 2 ? -term : term;
-    }
-  }
-  return static_cast<double>(total);
-}
-
-// The better of collecting and drawing again for the hand f (sorted) after a first draw that
-// discarded `dead`, a bet counted at betWorth coins; a Stand worth 0 when f pays nothing.
-THoldValue SecondStage(const TDrawTable& single, const std::array<int32_t, 5>& f,
-                       const std::vector<int32_t>& dead, double betWorth) {
-  THoldValue collect;
-  collect.Mask = 31;
-  collect.Kind = THoldKind::Stand;
-  collect.Pay = single.Game().PayOfRow(single.RowOfHand(f));
-  if (collect.Pay <= 0) return collect;
-  TSubsets subsets{};
-  single.Subsets(f, subsets);
-  std::array<THoldValue, 32> values{};
-  HoldValuesOf(single, subsets, values);
-  if (dead.empty()) return values[BestHold(values, betWorth)];
-  // Taking cards out of the deck cannot raise a draw's total pay, only shrink its divisor: that
-  // bounds each draw from above. Draws are valued exactly, best bound first, until no bound is
-  // left above the best value found.
-  const int32_t leftDead = single.DeckSize() - 5 - static_cast<int32_t>(dead.size());
-  std::array<std::pair<double, uint32_t>, 32> bounds{};
-  size_t candidates = 0;
-  for (uint32_t s = 0; s < 31; ++s) {
-    const THoldValue& v = values[s];
-    if (v.Kind != THoldKind::Draw) continue;
-    const double draws = static_cast<double>(TCardSets::Choose(leftDead, 5 - kHeldCount[s]));
-    const double bound = v.Pay * single.Draws(kHeldCount[s]) / draws;
-    if (bound - betWorth * v.Cost > collect.Pay) bounds[candidates++] = {bound, s};
-  }
-  std::sort(bounds.begin(), bounds.begin() + static_cast<std::ptrdiff_t>(candidates),
-            [](const auto& a, const auto& b) { return a.first > b.first; });
-  THoldValue best = collect;
-  for (size_t i = 0; i < candidates; ++i) {
-    const auto [bound, s] = bounds[i];
-    THoldValue v = values[s];
-    if (bound - betWorth * v.Cost <= best.Worth(betWorth)) break;
-    const double draws = static_cast<double>(TCardSets::Choose(leftDead, 5 - kHeldCount[s]));
-    v.Pay = DrawTotalWithDead(single, f, s, dead) / draws;
-    if (BetterHold(v, best, betWorth)) best = v;
-  }
-  return best;
-}
 
 // Holds that draw nothing go to the second stage with the dealt hand itself.
 bool TakeDealtSecondStage(THoldValue& v, const THoldValue& dealt) {
@@ -93,6 +18,82 @@ bool TakeDealtSecondStage(THoldValue& v, const THoldValue& dealt) {
   v.Cost = dealt.Cost;
   return true;
 }
+
+// Five dealt cards (numbers, in position order, checked by the caller): their elements ascending
+// and as bits, and from masks of sorted places to masks of positions.
+struct TDealt {
+  explicit TDealt(const std::array<int32_t, 5>& cards) {
+    for (size_t i = 0; i < 5; ++i) Sorted[i] = cards[i] - 1;
+    std::sort(Sorted.begin(), Sorted.end());
+    for (size_t i = 0; i < 5; ++i) {
+      const auto position = std::find(cards.begin(), cards.end(), Sorted[i] + 1) - cards.begin();
+      for (uint32_t s = 0; s < 32; ++s) {
+        if (s & (1u << i)) MaskOf[s] |= 1u << position;
+      }
+      Cards |= uint64_t{1} << Sorted[i];
+      Place[static_cast<size_t>(Sorted[i])] = static_cast<uint8_t>(i);
+    }
+  }
+  // The sorted places of the dealt cards among `cards` (bits).
+  uint32_t Kept(uint64_t cards) const {
+    uint32_t kept = 0;
+    for (uint64_t m = cards & Cards; m != 0; m &= m - 1) {
+      kept |= 1u << Place[static_cast<size_t>(std::countr_zero(m))];
+    }
+    return kept;
+  }
+
+  std::array<int32_t, 5> Sorted{};
+  uint64_t Cards = 0;
+  std::array<uint32_t, 32> MaskOf{};
+  std::array<uint8_t, 64> Place{};  // of each dealt element in Sorted
+};
+
+// The total pay of the hands that contain a set and none of the dealt cards outside it, by set
+// index, made as sets are asked for. The second draw after a first draw excludes every dealt
+// card it does not hold: those the first draw discarded and those the second discards.
+class TDealtOutTotals {
+ public:
+  TDealtOutTotals(const TDrawTable& single, const std::array<int32_t, 5>& dealt)
+      : Single(single), Dealt(dealt), Totals(static_cast<size_t>(single.SetCount(4)), kUnknown) {}
+
+  // Of the cards of f (ascending) at the sorted positions of the mask, at most four.
+  int64_t Of(const std::array<int32_t, 5>& f, uint32_t mask) {
+    int32_t nHeld = 0;
+    int64_t rank = 0;
+    for (uint32_t m = mask; m != 0; m &= m - 1) {
+      rank += TCardSets::C(f[static_cast<size_t>(std::countr_zero(m))], ++nHeld);
+    }
+    int64_t& total = Totals[static_cast<size_t>(Single.SetIndex(nHeld, rank))];
+    if (total != kUnknown) return total;
+    std::array<int32_t, 4> held;
+    std::array<int32_t, 5> out;
+    int32_t nOut = 0;
+    nHeld = 0;
+    for (uint32_t m = mask; m != 0; m &= m - 1) {
+      held[static_cast<size_t>(nHeld++)] = f[static_cast<size_t>(std::countr_zero(m))];
+    }
+    for (int32_t e : Dealt) {
+      if (std::find(held.begin(), held.begin() + nHeld, e) == held.begin() + nHeld)
+        out[static_cast<size_t>(nOut++)] = e;
+    }
+    return total = HeldTotal(Single, held.data(), nHeld, out.data(), nOut);
+  }
+
+ private:
+  static constexpr int64_t kUnknown = INT64_MIN;
+  const TDrawTable& Single;
+  std::array<int32_t, 5> Dealt;
+  std::vector<int64_t> Totals;
+};
+
+// Per hold of the dealt hand (mask of its sorted positions): the hands after the first draw that
+// are drawn to again rather than collected.
+struct TDrawnAgain {
+  int64_t Collected = 0;            // what they pay, given up
+  std::array<int64_t, 5> Totals{};  // the total pay of their second draws, by cards held
+  double Bets = 0;
+};
 
 }  // namespace
 
@@ -125,11 +126,7 @@ THoldValue TSecondStages::BestDraw(int64_t index) const {
 }
 
 THoldValue TSecondStages::Collect(int64_t index) const {
-  THoldValue v;
-  v.Mask = 31;
-  v.Kind = THoldKind::Stand;
-  v.Pay = SingleOf.Game().PayOfRow(SingleOf.RowOfIndex(index));
-  return v;
+  return Collected(SingleOf.Game().PayOfRow(SingleOf.RowOfIndex(index)));
 }
 
 TThreeDealTable::TThreeDealTable(const TDrawTable& single, double betWorth)
@@ -179,62 +176,89 @@ void TThreeDealTable::HoldValuesOf(const TSubsets& subsets, std::array<THoldValu
 
 TExactThreeDeal::TExactThreeDeal(const TDrawTable& single, const std::array<int32_t, 5>& cards,
                                  double betWorth)
-    : SingleOf(single),
-      Cards(cards),
-      BetWorth(betWorth),
-      Single(HoldValues(single, cards)) {  // checks the cards too
-  std::array<int32_t, 5> sorted{};
-  for (size_t i = 0; i < 5; ++i) sorted[i] = cards[i] - 1;
-  std::sort(sorted.begin(), sorted.end());
-  Dealt = SecondStage(single, sorted, {}, betWorth);
-  for (int32_t e = 0; e < single.DeckSize(); ++e) {
-    if (std::find(sorted.begin(), sorted.end(), e) == sorted.end()) Rest.push_back(e);
+    : TExactThreeDeal(*SecondDrawCandidatesFor(single, betWorth), single, cards) {}
+
+TExactThreeDeal::TExactThreeDeal(const TSecondDrawCandidates& candidates, const TDrawTable& single,
+                                 const std::array<int32_t, 5>& cards, uint32_t holds)
+    : Values(HoldValues(single, cards)), Valued(holds) {  // checks the cards too
+  const double betWorth = candidates.BetWorth();
+  const TDealt dealt(cards);
+  // Every hand after a first draw is the dealt cards held and the cards drawn: it belongs to the
+  // hold of the dealt cards it contains.
+  TDealtOutTotals dealtOut(single, dealt.Sorted);
+  const std::vector<TAfterDiscards> after = AfterEachDiscards(single);
+  std::array<TDrawnAgain, 32> drawn{};
+  std::array<int64_t, 32> exact;
+  // the holds asked for that draw, by sorted places, and their numbers of discards
+  uint32_t drawing = 0;
+  uint32_t discarding = 0;
+  for (uint32_t s = 0; s < 31; ++s) {
+    const uint32_t mask = dealt.MaskOf[s];
+    if (!((holds >> mask) & 1) || Values[mask].Kind != THoldKind::Draw) continue;
+    drawing |= 1u << s;
+    discarding |= 1u << (5 - kHeldCount[s]);
+  }
+  candidates.ForEachHand([&](const TSecondDrawCandidates::THand& hand, const auto& draws) {
+    const uint32_t kept = dealt.Kept(hand.Cards);
+    const int32_t discards = 5 - kHeldCount[kept];
+    if (!(((hand.Discards & discarding) >> discards) & 1) || !((drawing >> kept) & 1)) return;
+    std::array<int32_t, 5> f;
+    uint32_t drawnCards = 0;  // sorted places in f of the cards the first draw brought
+    uint64_t bits = hand.Cards;
+    for (size_t i = 0; i < 5; ++i, bits &= bits - 1) {
+      f[i] = std::countr_zero(bits);
+      if (!((dealt.Cards >> f[i]) & 1)) drawnCards |= 1u << i;
+    }
+    // a second draw excludes the drawn cards it does not hold here, the dealt ones in dealtOut
+    const auto exactTotal = [&](uint32_t s) {
+      int64_t total = 0;
+      const uint32_t free = drawnCards & ~s;
+      for (uint32_t t = free;; t = (t - 1) & free) {
+        const int64_t term = (s | t) == 31 ? hand.Pay : dealtOut.Of(f, s | t);
+        total += kHeldCount[t] % 2 ? -term : term;
+        if (t == 0) break;
+      }
+      return exact[s] = total;
+    };
+    const THoldValue best =
+        BestSecondStage(Collected(hand.Pay), draws, candidates.DrawCost(),
+                        after[static_cast<size_t>(discards)], betWorth, exactTotal);
+    if (best.Kind != THoldKind::Draw) return;
+    TDrawnAgain& d = drawn[kept];
+    d.Collected += hand.Pay;
+    d.Totals[static_cast<size_t>(kHeldCount[best.Mask])] += exact[best.Mask];
+    d.Bets += best.Cost;
+  });
+  const THoldValue dealtStage = SecondStage(single, dealt.Sorted, {}, betWorth);
+  TSubsets subsets{};
+  single.Subsets(dealt.Sorted, subsets);
+  const std::array<int64_t, 32> totals = single.DrawTotals(subsets);
+  for (uint32_t s = 0; s < 32; ++s) {
+    THoldValue& v = Values[dealt.MaskOf[s]];
+    if (TakeDealtSecondStage(v, dealtStage)) continue;
+    // the hands not drawn to again are collected
+    const TDrawnAgain& d = drawn[s];
+    const TAfterDiscards& second = after[static_cast<size_t>(5 - kHeldCount[s])];
+    double pay = static_cast<double>(totals[s] - d.Collected);
+    for (size_t held = 0; held < 5; ++held) {
+      pay += static_cast<double>(d.Totals[held]) / second.Draws[held];
+    }
+    const double firstDraws = single.Draws(kHeldCount[s]);
+    v.Pay = pay / firstDraws;
+    v.Cost += d.Bets / firstDraws;
   }
 }
 
 THoldValue TExactThreeDeal::Value(uint32_t mask) const {
-  THoldValue v = Single[mask & 31u];
-  if (TakeDealtSecondStage(v, Dealt)) return v;
-  std::vector<int32_t> held;
-  std::vector<int32_t> dead;
-  for (size_t i = 0; i < 5; ++i) (mask & (1u << i) ? held : dead).push_back(Cards[i] - 1);
-  std::sort(dead.begin(), dead.end());
-  const int32_t n = static_cast<int32_t>(Rest.size());
-  const int32_t k = 5 - static_cast<int32_t>(held.size());
-  double pay = 0;
-  double bets = 0;
-  int64_t draws = 0;
-  // every k of the rest, in lexicographic order
-  std::array<int32_t, 5> pick{};
-  for (int32_t i = 0; i < k; ++i) pick[static_cast<size_t>(i)] = i;
-  while (true) {
-    std::array<int32_t, 5> f{};
-    size_t j = 0;
-    for (int32_t h : held) f[j++] = h;
-    for (int32_t i = 0; i < k; ++i)
-      f[j++] = Rest[static_cast<size_t>(pick[static_cast<size_t>(i)])];
-    std::sort(f.begin(), f.end());
-    const THoldValue second = SecondStage(SingleOf, f, dead, BetWorth);
-    pay += second.Pay;
-    bets += second.Cost;
-    ++draws;
-    int32_t i = k - 1;
-    while (i >= 0 && pick[static_cast<size_t>(i)] == n - k + i) --i;
-    if (i < 0) break;
-    ++pick[static_cast<size_t>(i)];
-    for (int32_t q = i + 1; q < k; ++q) {
-      pick[static_cast<size_t>(q)] = pick[static_cast<size_t>(q - 1)] + 1;
-    }
-  }
-  v.Pay = pay / static_cast<double>(draws);
-  v.Cost += bets / static_cast<double>(draws);
-  return v;
+  if (!((Valued >> (mask & 31u)) & 1)) throw ELxError("that hold was not valued");
+  return Values[mask & 31u];
 }
 
 std::array<THoldValue, 32> SecondDrawValues(const TDrawTable& single,
                                             const std::array<int32_t, 5>& cards,
                                             const std::vector<int32_t>& discards) {
   std::array<THoldValue, 32> out = HoldValues(single, cards);  // checks the cards too
+  if (discards.size() > 5) throw ELxError("a first draw discards at most five cards");
   std::vector<int32_t> dead;
   for (int32_t card : discards) {
     const bool inHand = std::find(cards.begin(), cards.end(), card) != cards.end();
@@ -245,31 +269,21 @@ std::array<THoldValue, 32> SecondDrawValues(const TDrawTable& single,
     dead.push_back(card - 1);
   }
   std::sort(dead.begin(), dead.end());
-  std::array<int32_t, 5> sorted{};
-  std::array<size_t, 5> position{};  // of each sorted element
-  for (size_t i = 0; i < 5; ++i) sorted[i] = cards[i] - 1;
-  std::sort(sorted.begin(), sorted.end());
-  for (size_t i = 0; i < 5; ++i) {
-    position[i] =
-        static_cast<size_t>(std::find(cards.begin(), cards.end(), sorted[i] + 1) - cards.begin());
-  }
-  const int32_t unseen = single.DeckSize() - 5 - static_cast<int32_t>(dead.size());
+  const TDealt dealt(cards);
+  const TAfterDiscards after(single, static_cast<int32_t>(dead.size()));
   for (uint32_t s = 0; s < 32; ++s) {
-    uint32_t mask = 0;
-    for (size_t i = 0; i < 5; ++i) {
-      if (s & (1u << i)) mask |= 1u << position[i];
-    }
+    const uint32_t mask = dealt.MaskOf[s];
     THoldValue& v = out[mask];
     v.Mask = mask;
     if (s == 31) {
       v.Kind = THoldKind::Stand;
-      v.Pay = single.Game().PayOfRow(single.RowOfHand(sorted));
+      v.Pay = single.Game().PayOfRow(single.RowOfHand(dealt.Sorted));
       v.Cost = 0;
       continue;
     }
     v.Kind = THoldKind::Draw;
-    v.Pay = DrawTotalWithDead(single, sorted, s, dead) /
-            static_cast<double>(TCardSets::Choose(unseen, 5 - kHeldCount[s]));
+    v.Pay = static_cast<double>(DrawTotalWithDead(single, dealt.Sorted, s, dead)) /
+            after.Draws[static_cast<size_t>(kHeldCount[s])];
     v.Cost = 1;
   }
   return out;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "odds/lxholdadvisor.h"
+#include "odds/lxseconddraw.h"
 
 namespace lx {
 
@@ -55,30 +56,34 @@ class TThreeDealTable {
   std::vector<double> BetTotals;  // the same for the second stage's bets
 };
 
-// Exact values of the holds of five dealt cards in position order, one hold at a time: the second
-// draw comes from the cards really left, without the first draw's discards. The second stage is
-// chosen counting a bet at betWorth coins.
+// Exact values of the holds of five dealt cards in position order: the second draw comes from
+// the cards really left, without the first draw's discards. A hand after the first draw is
+// collected unless the candidates list it as one where drawing again may be better; so only
+// those hands are looked at one by one, and the pay of all others, collected, is counted with
+// the subsets of the dealt hand.
 class TExactThreeDeal {
  public:
-  // Throws ELxError for cards that are not five distinct cards of the game's deck.
+  // The second stage is chosen counting a bet at betWorth coins. Throws ELxError for cards that
+  // are not five distinct cards of the game's deck.
   TExactThreeDeal(const TDrawTable& single, const std::array<int32_t, 5>& cards,
                   double betWorth = 1);
-  // The hold of the cards at the positions of the mask.
+  // The same with the candidates of the game at their bet worth, valuing only the holds whose
+  // bits are set in `holds` (bit m: the hold of mask m).
+  TExactThreeDeal(const TSecondDrawCandidates& candidates, const TDrawTable& single,
+                  const std::array<int32_t, 5>& cards, uint32_t holds = ~0u);
+  // The hold of the cards at the positions of the mask; throws ELxError for a hold not valued.
   THoldValue Value(uint32_t mask) const;
 
  private:
-  const TDrawTable& SingleOf;
-  std::array<int32_t, 5> Cards;
-  double BetWorth;
-  std::array<THoldValue, 32> Single;  // one draw, by mask
-  THoldValue Dealt;                   // the second stage of the dealt hand itself
-  std::vector<int32_t> Rest;          // elements not dealt, ascending
+  std::array<THoldValue, 32> Values;  // by mask of positions
+  uint32_t Valued;
 };
 
 // The 32 holds of the second draw of a three-deal round, by mask of positions: the five cards
 // in position order after a winning first draw, and the first draw's discards, which are out of
 // the deck. Holding all five keeps the win; every other hold, none included, draws from the cards
-// not seen for another bet. Throws ELxError for cards that are not distinct cards of the deck.
+// not seen for another bet. Throws ELxError for cards that are not distinct cards of the deck
+// and for more than five discards.
 std::array<THoldValue, 32> SecondDrawValues(const TDrawTable& single,
                                             const std::array<int32_t, 5>& cards,
                                             const std::vector<int32_t>& discards);

@@ -32,19 +32,23 @@ double BestWorth(const std::array<THoldValue, 32>& values, double betWorth) {
   return values[BestHold(values, betWorth)].Worth(betWorth);
 }
 
-// The exact worth of the best hold: holds valued exactly in the order of their bounds, until no
-// bound is left above the best worth found.
-double ExactBestWorth(const TExactThreeDeal& exact, const std::array<double, 32>& bounds,
-                      double betWorth) {
-  std::array<uint32_t, 32> order{};
-  std::iota(order.begin(), order.end(), 0u);
-  std::sort(order.begin(), order.end(),
-            [&](uint32_t a, uint32_t b) { return bounds[a] > bounds[b]; });
-  double best = -std::numeric_limits<double>::infinity();
-  for (uint32_t m : order) {
+// The exact worth of the best hold: the hold of the highest bound valued exactly first, then the
+// holds whose bounds are above its worth.
+double ExactBestWorth(const TSecondDrawCandidates& candidates, const TDrawTable& single,
+                      const std::array<int32_t, 5>& cards, const std::array<double, 32>& bounds) {
+  const double betWorth = candidates.BetWorth();
+  const auto top =
+      static_cast<uint32_t>(std::max_element(bounds.begin(), bounds.end()) - bounds.begin());
+  double best = TExactThreeDeal(candidates, single, cards, 1u << top).Value(top).Worth(betWorth);
+  uint32_t rest = 0;
+  for (uint32_t m = 0; m < 32; ++m) {
     // sums along other paths may differ in the last bits
-    if (bounds[m] + 1e-9 * (1 + std::abs(bounds[m])) < best) break;
-    best = std::max(best, exact.Value(m).Worth(betWorth));
+    if (m != top && bounds[m] + 1e-9 * (1 + std::abs(bounds[m])) >= best) rest |= 1u << m;
+  }
+  if (rest == 0) return best;
+  const TExactThreeDeal exact(candidates, single, cards, rest);
+  for (uint32_t m = 0; m < 32; ++m) {
+    if ((rest >> m) & 1) best = std::max(best, exact.Value(m).Worth(betWorth));
   }
   return best;
 }
@@ -112,6 +116,7 @@ TThreeDealCheck CheckThreeDeal(const TDrawTable& single, const TGameReturn& opti
   const double betWorth = c.TableReturn;
   const TThreeDealTable table(single, betWorth);
   const TThreeDealBound bound(single, betWorth);
+  const TSecondDrawCandidates candidates(single, betWorth);
   RandSeed = seed;
   double sum = 0;
   double squares = 0;
@@ -123,8 +128,7 @@ TThreeDealCheck CheckThreeDeal(const TDrawTable& single, const TGameReturn& opti
     single.Subsets(elements, subsets);
     std::array<THoldValue, 32> approx{};
     table.HoldValuesOf(subsets, approx);
-    const TExactThreeDeal exact(single, cards, betWorth);
-    const double gap = ExactBestWorth(exact, bound.Bounds(subsets, approx), betWorth) -
+    const double gap = ExactBestWorth(candidates, single, cards, bound.Bounds(subsets, approx)) -
                        BestWorth(approx, betWorth);
     sum += gap;
     squares += gap * gap;

@@ -1,9 +1,13 @@
 // Games of published analysis, built from a catalog type and a replaced pay table.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "base/lxrandom.h"
 
 #include "odds/lxcardtext.h"
 #include "odds/lxdrawtable.h"
@@ -41,6 +45,30 @@ inline std::array<int32_t, 5> Cards(const std::string& text) {
     const int32_t c = ParseCard(text.substr(at, end - at));
     cards[i] = c == 53 ? 53 + jokers++ : c;
     at = end + 1;
+  }
+  return cards;
+}
+
+// Steps `pick`, ascending indices into n things, to the next set of as many in lexicographic
+// order; false after the last.
+inline bool NextPick(std::vector<size_t>& pick, size_t n) {
+  const size_t k = pick.size();
+  size_t i = k;
+  while (i > 0 && pick[i - 1] == n - k + i - 1) --i;
+  if (i == 0) return false;
+  ++pick[i - 1];
+  for (size_t q = i; q < k; ++q) pick[q] = pick[q - 1] + 1;
+  return true;
+}
+
+// Five distinct cards of 52 from the program's generator, in the order drawn.
+inline std::array<int32_t, 5> RandomCards() {
+  std::array<int32_t, 5> cards{};
+  for (size_t i = 0; i < 5;) {
+    cards[i] = static_cast<int32_t>(Random(52)) + 1;
+    if (std::find(cards.begin(), cards.begin() + static_cast<std::ptrdiff_t>(i), cards[i]) ==
+        cards.begin() + static_cast<std::ptrdiff_t>(i))
+      ++i;
   }
   return cards;
 }

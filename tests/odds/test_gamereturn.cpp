@@ -80,16 +80,7 @@ TEST(ThreeDealCheck, BoundsAreAboveTheExactWorth) {
   RandSeed = 4;
   for (int k = 0; k < 4; ++k) {
     // four to a straight flush with a deuce, and random deals
-    const auto cards = k == 0 ? Cards("2C 5H 6H 7H KD") : [] {
-      std::array<int32_t, 5> c{};
-      for (size_t i = 0; i < 5;) {
-        c[i] = static_cast<int32_t>(Random(52)) + 1;
-        if (std::find(c.begin(), c.begin() + static_cast<std::ptrdiff_t>(i), c[i]) ==
-            c.begin() + static_cast<std::ptrdiff_t>(i))
-          ++i;
-      }
-      return c;
-    }();
+    const auto cards = k == 0 ? Cards("2C 5H 6H 7H KD") : RandomCards();
     std::array<int32_t, 5> sorted = cards;
     std::sort(sorted.begin(), sorted.end());
     std::array<int32_t, 5> elements{};

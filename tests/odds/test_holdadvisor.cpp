@@ -93,16 +93,11 @@ std::array<double, 32> BruteForce(const TOddsGame& game, const std::array<int32_
     for (size_t i = 0; i < k; ++i) pick[i] = i;
     int64_t total = 0;
     int64_t draws = 0;
-    while (true) {
+    do {
       for (size_t i = 0; i < k; ++i) hand[slots[i]] = rest[pick[i]];
       total += game.PayOfRow(game.RowOf(hand));
       ++draws;
-      size_t i = k;
-      while (i > 0 && pick[i - 1] == rest.size() - k + i - 1) --i;
-      if (i == 0) break;
-      ++pick[i - 1];
-      for (size_t q = i; q < k; ++q) pick[q] = pick[q - 1] + 1;
-    }
+    } while (NextPick(pick, rest.size()));
     ev[m] = static_cast<double>(total) / static_cast<double>(draws);
   }
   return ev;
@@ -192,6 +187,10 @@ TEST(HoldAdvisor, SecondDrawOfAThreeDealRound) {
   EXPECT_EQ(best.Mask, 0b11011u);
   EXPECT_NEAR(best.Value(), (500 + 7 * 9 + 12) / 46.0 - 1, 1e-12);
   EXPECT_THROW(SecondDrawValues(*f.Table, hand, {hand[0]}), ELxError);
+  // a first draw replaces five cards at the most
+  const auto six = Rest(*f.Game, {hand.begin(), hand.end()});
+  EXPECT_THROW(SecondDrawValues(*f.Table, hand, {six.begin(), six.begin() + 6}), ELxError);
+  EXPECT_NO_THROW(SecondDrawValues(*f.Table, hand, {six.begin(), six.begin() + 5}));
 }
 
 TEST(HoldAdvisor, DrawCostsBetKinds) {
