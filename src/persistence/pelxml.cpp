@@ -254,14 +254,9 @@ void KeepDamagedFile(const std::string& path) {
   }
 }
 
-bool StoredFileHasRoot(const std::string& path, std::string_view elementName) {
-  try {
-    const std::string text = XMLReadFile(path);
-    if (text.find_first_not_of(" \t\r\n") == std::string::npos) return true;
-    return XMLFindRoot(text, elementName).data() != nullptr;
-  } catch (...) {
-    return true;  // unreadable: nothing could be kept anyway
-  }
+bool StoredTextHasRoot(std::string_view text, std::string_view elementName) {
+  if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return true;
+  return XMLFindRoot(text, elementName).data() != nullptr;
 }
 
 bool XMLFileExists(const std::string& path) {

@@ -346,9 +346,9 @@ std::unique_ptr<T> CreateFromXML(std::string_view xml, Args&&... args) {
 // next save: its bytes are kept beside it first, as name + ".damaged" (or ".damaged2", ... when
 // that is taken), and an "INFO: " line names the copy. Nothing happens when it cannot be read.
 void KeepDamagedFile(const std::string& path);
-// Whether the file holds the root element of that name, or nothing but blanks: a truncated or
-// foreign file reads as empty without an error, yet the next save would replace it.
-bool StoredFileHasRoot(const std::string& path, std::string_view elementName);
+// Whether a stored file's text holds the root element of that name, or nothing but blanks: a
+// truncated or foreign file reads as empty without an error, yet the next save would replace it.
+bool StoredTextHasRoot(std::string_view text, std::string_view elementName);
 
 // The stored classes' Load and Save: the file is read only when it exists, and every error is
 // swallowed. LoadStoredFile is false when reading stopped at a fault (what was read stays). The
@@ -356,14 +356,16 @@ bool StoredFileHasRoot(const std::string& path, std::string_view elementName);
 template <class T>
 bool LoadStoredFile(T& object, const std::string& path) {
   if (!XMLFileExists(path)) return true;
+  bool read = true, whole = true;
   try {
-    object.LoadFromFile(path);
+    const std::string text = XMLReadFile(path);
+    whole = StoredTextHasRoot(text, object.ElementName());
+    object.LoadFromXML(text);
   } catch (...) {
-    KeepDamagedFile(path);
-    return false;
+    read = whole = false;
   }
-  if (!StoredFileHasRoot(path, object.ElementName())) KeepDamagedFile(path);
-  return true;
+  if (!whole) KeepDamagedFile(path);
+  return read;
 }
 
 template <class T>
