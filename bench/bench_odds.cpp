@@ -1,6 +1,6 @@
 // The exact odds on one core: the advice for one dealt hand once a game's draw table is built,
 // the draw table itself, the three-deal advice (types 1 and 2) and what it prepares once per
-// game, and the whole table of the sixteen poker games.
+// game, the whole table of the sixteen poker games, and the exact three-deal analysis.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -11,6 +11,7 @@
 #include "odds/lxadvisor.h"
 #include "odds/lxgamereturn.h"
 #include "odds/lxseconddraw.h"
+#include "odds/lxthreedealreturn.h"
 
 namespace {
 
@@ -87,6 +88,21 @@ void WholeTable(benchmark::State& state) {
   }
 }
 
+// The exact three-deal analysis on one core, one step of its search over one deal class in 50
+// (the whole analysis: fifty times this, a few steps, shared by the threads).
+void ExactThreeDealSample(benchmark::State& state) {
+  TLxGameManager manager;
+  const TOddsGame game(*manager.FindByType(static_cast<int32_t>(state.range(0))));
+  const TDrawTable table(game);
+  std::vector<TDealClass> sample;
+  const std::vector<TDealClass>& classes = KeptDealClasses(game.Rules().Jokers);
+  for (size_t i = 0; i < classes.size(); i += 50) sample.push_back(classes[i]);
+  const double betWorth = OptimalReturn(table).Return();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ExactThreeDealPlay(table, betWorth, sample, 1));
+  }
+}
+
 }  // namespace
 
 BENCHMARK(AdviseJacksOrBetter)->Unit(benchmark::kMicrosecond);
@@ -95,6 +111,7 @@ BENCHMARK(AdviseDoubleJoker)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AdviseThreeDeal)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(PrepareThreeDeal)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BuildDrawTable)->Arg(10)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ExactThreeDealSample)->Arg(1)->Arg(2)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(WholeTable)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
 
 BENCHMARK_MAIN();

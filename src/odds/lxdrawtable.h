@@ -16,6 +16,17 @@ namespace lx {
 inline constexpr std::array<int8_t, 32> kHeldCount = {
     0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4, 1, 2, 2, 3, 2, 3, 3, 4, 2, 3, 3, 4, 3, 4, 4, 5};
 
+// Spreads a share of probability over the hands a draw can end in: signed units at the subsets
+// of the hand (indices by mask) that contain the held cards; a hand's probability is then the
+// sum of the weights of its subsets (see TDrawTable::AddRowProbabilities).
+inline void SpreadOverDraws(const std::array<int64_t, 32>& subsets, uint32_t held, double unit,
+                            std::vector<double>& weight) {
+  for (uint32_t t = 0; t < 32; ++t) {
+    if ((t & held) != held) continue;
+    weight[static_cast<size_t>(subsets[t])] += kHeldCount[t ^ held] % 2 ? -unit : unit;
+  }
+}
+
 // Binomial coefficients and the colex rank of card sets over a deck of up to 54 cards (card
 // number c is element c - 1).
 class TCardSets {
@@ -77,6 +88,21 @@ class TDrawTable {
   int64_t TotalOfRank(int32_t count, int64_t rank) const {
     if (count < 5) return SetTotals[static_cast<size_t>(SetIndex(count, rank))];
     return GameOf.PayOfRow(Rows[static_cast<size_t>(rank)]);
+  }
+
+  // Calls f(row, hands) for each pay table row of the hands that contain a set of `count`
+  // elements of that colex rank, with how many of them there are.
+  template <typename F>
+  void ForEachRowOfRank(int32_t count, int64_t rank, F&& f) const {
+    if (count == 5) {
+      const int32_t row = Rows[static_cast<size_t>(rank)];
+      if (row >= 0) f(row, 1);
+      return;
+    }
+    const int32_t* hands = &RowHands[static_cast<size_t>(SetIndex(count, rank)) * RowCount];
+    for (size_t row = 0; row < RowCount; ++row) {
+      if (hands[row] != 0) f(static_cast<int32_t>(row), hands[row]);
+    }
   }
 
   // The least pay of the hands that contain a set of `count` elements up to four (by set index):

@@ -18,16 +18,6 @@ struct TShare {
   double Fraction;
 };
 
-// Spreads a share of probability over the hands a draw can end in: signed units at the subsets
-// of the hand that contain the held cards; a hand's probability is then the sum over its subsets.
-void Spread(const std::array<int64_t, 32>& idx, uint32_t held, double unit,
-            std::vector<double>& weight) {
-  for (uint32_t t = 0; t < 32; ++t) {
-    if ((t & held) != held) continue;
-    weight[static_cast<size_t>(idx[t])] += kHeldCount[t ^ held] % 2 ? -unit : unit;
-  }
-}
-
 double SumOver(const std::vector<double>& weight, const std::array<int64_t, 32>& subsets) {
   double s = 0;
   for (int64_t i : subsets) s += weight[static_cast<size_t>(i)];
@@ -35,8 +25,8 @@ double SumOver(const std::vector<double>& weight, const std::array<int64_t, 32>&
 }
 
 // The probability of each pay table row ending a deal, from the weights of the hands after the
-// first draw spread over the subsets (see Spread); with a three-deal table, after the second
-// draw it chooses.
+// first draw spread over the subsets (see SpreadOverDraws); with a three-deal table, after the
+// second draw it chooses.
 void FinalHands(const TDrawTable& table, const TThreeDealTable* threeDeal,
                 const std::vector<double>& weight, TGameReturn& r) {
   if (!threeDeal) {
@@ -51,7 +41,7 @@ void FinalHands(const TDrawTable& table, const TThreeDealTable* threeDeal,
       second[static_cast<size_t>(subsets[31])] += s;
       return;
     }
-    Spread(subsets, hold, s / table.Draws(kHeldCount[hold]), second);
+    SpreadOverDraws(subsets, hold, s / table.Draws(kHeldCount[hold]), second);
   });
   table.AddRowProbabilities(second, r.RowProbability);
 }
@@ -96,7 +86,7 @@ TGameReturn Analyse(const TDrawTable& table, const std::vector<TDealClass>& clas
         weight[static_cast<size_t>(idx[31])] += ws;
         continue;
       }
-      Spread(idx, s.SortedMask, ws / table.Draws(kHeldCount[s.SortedMask]), weight);
+      SpreadOverDraws(idx, s.SortedMask, ws / table.Draws(kHeldCount[s.SortedMask]), weight);
     }
   }
   const double deals = static_cast<double>(r.Deals);
@@ -243,7 +233,7 @@ TGameReturn AutoHoldReturn(const TDrawTable& table) {
       });
 }
 
-std::vector<std::string> ReturnNotes(const TOddsGame& game) {
+std::vector<std::string> ReturnNotes(const TOddsGame& game, bool exactThreeDeal) {
   std::vector<std::string> notes;
   const TOddsRules& r = game.Rules();
   notes.push_back("base game only: the double-up is left out (a player's choice after a win)");
@@ -252,14 +242,17 @@ std::vector<std::string> ReturnNotes(const TOddsGame& game) {
         "a draw that replaces a card takes another bet: the return is pay per coin wagered, "
         "under the play that makes it highest (the hold command ranks holds by pay less bets)");
   }
-  if (r.ThreeDeal) {
+  if (r.ThreeDeal && exactThreeDeal) {
+    notes.push_back(
+        "three deals: after a winning first draw the player collects or draws once more, giving "
+        "up the first win; every deal's hold and every second draw are chosen from the cards "
+        "really left, the first draw's discards out of the deck (exact two-stage optimum)");
+  } else if (r.ThreeDeal) {
     notes.push_back(
         "three deals: after a winning first draw the player collects or draws once more, giving "
         "up the first win; the figures value that second draw as if the first draw's discards "
-        "were back in the deck, an approximation (exact figures would need a second stage for "
-        "every first draw of every hold of every deal); the hold command and the hint key value "
-        "it exactly, and tessaro-odds table TYPE estimates exact play from a sample of deals "
-        "analysed exactly");
+        "were back in the deck, an approximation; tessaro-odds table TYPE --exact gives the "
+        "exact figures, the hold command and the hint key value each hand exactly");
   }
   if (r.LumioBonus) {
     notes.push_back("Lumio number " + std::to_string(game.LumioNumber()) +

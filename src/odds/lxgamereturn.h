@@ -35,7 +35,8 @@ TGameReturn PolicyReturn(const TDrawTable& table, const THoldPolicy& policy);
 // Play by the machine's own automatic hold, then pressing DRAW (a win after it is collected).
 TGameReturn AutoHoldReturn(const TDrawTable& table);
 
-// What the figures of a machine leave out, one line each.
-std::vector<std::string> ReturnNotes(const TOddsGame& game);
+// What the figures of a machine leave out, one line each; exactThreeDeal: a three-deal game's
+// figures come from ExactThreeDealReturn.
+std::vector<std::string> ReturnNotes(const TOddsGame& game, bool exactThreeDeal = false);
 
 }  // namespace lx

@@ -7,33 +7,6 @@
 
 namespace lx {
 
-namespace {
-
-// The alternating sum of HeldTotal, depth first over the elements in ascending order: held ones
-// always join the set, out ones join or not, and each adds its term of the colex rank as it
-// joins.
-struct THeldSets {
-  const TDrawTable& Single;
-  std::array<int32_t, 15> Elements;
-  std::array<bool, 15> Held;
-  std::array<int32_t, 16> HeldFrom;  // held elements from each place on
-  int32_t Count;
-
-  int64_t Sum(int32_t at, int32_t size, int64_t rank, bool odd) const {
-    if (size + HeldFrom[static_cast<size_t>(at)] > 5) return 0;
-    if (at == Count) {
-      const int64_t total = Single.TotalOfRank(size, rank);
-      return odd ? -total : total;
-    }
-    const int32_t e = Elements[static_cast<size_t>(at)];
-    const int64_t joined = Sum(at + 1, size + 1, rank + TCardSets::C(e, size + 1),
-                               odd != !Held[static_cast<size_t>(at)]);
-    return Held[static_cast<size_t>(at)] ? joined : joined + Sum(at + 1, size, rank, odd);
-  }
-};
-
-}  // namespace
-
 int64_t HeldTotal(const TDrawTable& single, const int32_t* held, int32_t heldCount,
                   const int32_t* out, int32_t outCount) {
   if (heldCount == 4) {
@@ -56,17 +29,12 @@ int64_t HeldTotal(const TDrawTable& single, const int32_t* held, int32_t heldCou
     }
     return total;
   }
-  THeldSets sets{single, {}, {}, {}, heldCount + outCount};
-  for (int32_t i = 0, h = 0, o = 0; i < sets.Count; ++i) {
-    const bool isHeld = o == outCount || (h < heldCount && held[h] < out[o]);
-    sets.Elements[static_cast<size_t>(i)] = isHeld ? held[h++] : out[o++];
-    sets.Held[static_cast<size_t>(i)] = isHeld;
-  }
-  for (int32_t i = sets.Count; i > 0; --i) {
-    sets.HeldFrom[static_cast<size_t>(i - 1)] =
-        sets.HeldFrom[static_cast<size_t>(i)] + (sets.Held[static_cast<size_t>(i - 1)] ? 1 : 0);
-  }
-  return sets.Sum(0, 0, 0, false);
+  int64_t total = 0;
+  ForEachHeldSet(held, heldCount, out, outCount, [&](int32_t size, int64_t rank, bool odd) {
+    const int64_t t = single.TotalOfRank(size, rank);
+    total += odd ? -t : t;
+  });
+  return total;
 }
 
 int64_t DrawTotalWithDead(const TDrawTable& single, const std::array<int32_t, 5>& f, uint32_t held,

@@ -15,6 +15,42 @@
 
 namespace lx {
 
+// Calls term(size, colexRank, odd) for every set of the `held` elements (ascending) and some of
+// the `out` elements (ascending, disjoint from them, at most ten) that still fits into a hand,
+// odd when it takes an odd number of them: the terms of inclusion and exclusion over the hands
+// that contain the held elements and none of the out ones. Depth first over the elements in
+// ascending order, each adding its term of the colex rank as it joins.
+template <typename Term>
+void ForEachHeldSet(const int32_t* held, int32_t heldCount, const int32_t* out, int32_t outCount,
+                    Term&& term) {
+  std::array<int32_t, 15> elements{};
+  std::array<bool, 15> isHeld{};
+  std::array<int32_t, 16> heldFrom{};  // held elements from each place on
+  const int32_t count = heldCount + outCount;
+  for (int32_t i = 0, h = 0, o = 0; i < count; ++i) {
+    const bool inHeld = o == outCount || (h < heldCount && held[h] < out[o]);
+    elements[static_cast<size_t>(i)] = inHeld ? held[h++] : out[o++];
+    isHeld[static_cast<size_t>(i)] = inHeld;
+  }
+  for (int32_t i = count; i > 0; --i) {
+    heldFrom[static_cast<size_t>(i - 1)] =
+        heldFrom[static_cast<size_t>(i)] + (isHeld[static_cast<size_t>(i - 1)] ? 1 : 0);
+  }
+  const auto visit = [&](const auto& self, int32_t at, int32_t size, int64_t rank,
+                         bool odd) -> void {
+    if (size + heldFrom[static_cast<size_t>(at)] > 5) return;
+    if (at == count) {
+      term(size, rank, odd);
+      return;
+    }
+    const int32_t e = elements[static_cast<size_t>(at)];
+    const bool h = isHeld[static_cast<size_t>(at)];
+    self(self, at + 1, size + 1, rank + TCardSets::C(e, size + 1), odd != !h);
+    if (!h) self(self, at + 1, size, rank, odd);
+  };
+  visit(visit, 0, 0, 0, false);
+}
+
 // The total pay of the five-card hands that contain the `held` elements and none of the `out`
 // elements (both ascending, disjoint): inclusion and exclusion over the sets of `out` that still
 // fit into a hand.
@@ -152,9 +188,19 @@ class TSecondDrawCandidates {
   // Calls f(hand, draws) for every hand, draws a TDraws.
   template <typename F>
   void ForEachHand(F&& f) const {
+    ForEachPlace([&](uint32_t place) { ForHandAt(place, f); });
+  }
+  // Calls f(place) with the place of every hand, for ForHandAt.
+  template <typename F>
+  void ForEachPlace(F&& f) const {
     for (size_t i = 0; i < Slots.size(); i += size_t{1} + (Slots[i].Hand.Count + 1u) / 2) {
-      f(Slots[i].Hand, TDraws(&Slots[i + 1], Slots[i].Hand.Count));
+      f(static_cast<uint32_t>(i));
     }
+  }
+  // Calls f(hand, draws) for the hand at that place.
+  template <typename F>
+  void ForHandAt(uint32_t place, F&& f) const {
+    f(Slots[place].Hand, TDraws(&Slots[place + 1], Slots[place].Hand.Count));
   }
   // Whether it was made for a game that pays the same for every hand, at that bet worth.
   bool Fits(const TOddsGame& game, double betWorth) const;

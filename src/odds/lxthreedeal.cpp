@@ -52,10 +52,19 @@ struct TDealt {
 // The total pay of the hands that contain a set and none of the dealt cards outside it, by set
 // index, made as sets are asked for. The second draw after a first draw excludes every dealt
 // card it does not hold: those the first draw discarded and those the second discards.
+// The whole-table analysis makes one per deal by the hundred thousand: the totals live in one
+// array per thread (so one at a time in a thread), and only the entries made are cleared again.
 class TDealtOutTotals {
  public:
   TDealtOutTotals(const TDrawTable& single, const std::array<int32_t, 5>& dealt)
-      : Single(single), Dealt(dealt), Totals(static_cast<size_t>(single.SetCount(4)), kUnknown) {}
+      : Single(single), Dealt(dealt), Totals(Scratch()) {
+    Totals.resize(std::max(Totals.size(), static_cast<size_t>(single.SetCount(4))), kUnknown);
+  }
+  ~TDealtOutTotals() {
+    for (const size_t i : Made) Totals[i] = kUnknown;
+  }
+  TDealtOutTotals(const TDealtOutTotals&) = delete;
+  TDealtOutTotals& operator=(const TDealtOutTotals&) = delete;
 
   // Of the cards of f (ascending) at the sorted positions of the mask, at most four.
   int64_t Of(const std::array<int32_t, 5>& f, uint32_t mask) {
@@ -64,8 +73,10 @@ class TDealtOutTotals {
     for (uint32_t m = mask; m != 0; m &= m - 1) {
       rank += TCardSets::C(f[static_cast<size_t>(std::countr_zero(m))], ++nHeld);
     }
-    int64_t& total = Totals[static_cast<size_t>(Single.SetIndex(nHeld, rank))];
+    const auto at = static_cast<size_t>(Single.SetIndex(nHeld, rank));
+    int64_t& total = Totals[at];
     if (total != kUnknown) return total;
+    Made.push_back(at);
     std::array<int32_t, 4> held;
     std::array<int32_t, 5> out;
     int32_t nOut = 0;
@@ -82,9 +93,14 @@ class TDealtOutTotals {
 
  private:
   static constexpr int64_t kUnknown = INT64_MIN;
+  static std::vector<int64_t>& Scratch() {
+    thread_local std::vector<int64_t> totals;
+    return totals;
+  }
   const TDrawTable& Single;
   std::array<int32_t, 5> Dealt;
-  std::vector<int64_t> Totals;
+  std::vector<int64_t>& Totals;
+  std::vector<size_t> Made;
 };
 
 // Per hold of the dealt hand (mask of its sorted positions): the hands after the first draw that
@@ -178,8 +194,47 @@ TExactThreeDeal::TExactThreeDeal(const TDrawTable& single, const std::array<int3
                                  double betWorth)
     : TExactThreeDeal(*SecondDrawCandidatesFor(single, betWorth), single, cards) {}
 
+TCandidateIndex::TCandidateIndex(const TSecondDrawCandidates& candidates)
+    : Of(candidates),
+      ByElement(TCardSets::kMaxDeck),
+      ByPair(static_cast<size_t>(TCardSets::C(TCardSets::kMaxDeck, 2))) {
+  candidates.ForEachPlace([&](uint32_t place) {
+    All.push_back(place);
+    candidates.ForHandAt(place, [&](const TSecondDrawCandidates::THand& hand, const auto&) {
+      std::array<int32_t, 5> e{};
+      uint64_t bits = hand.Cards;
+      for (size_t i = 0; i < 5; ++i, bits &= bits - 1) e[i] = std::countr_zero(bits);
+      for (size_t i = 0; i < 5; ++i) {
+        ByElement[static_cast<size_t>(e[i])].push_back(place);
+        for (size_t j = i + 1; j < 5; ++j) {
+          const std::array<int32_t, 2> pair = {e[i], e[j]};
+          ByPair[static_cast<size_t>(TCardSets::Rank(pair.begin(), pair.end()))].push_back(place);
+        }
+      }
+    });
+  });
+}
+
+const std::vector<uint32_t>& TCandidateIndex::Containing(const int32_t* sorted,
+                                                         int32_t count) const {
+  if (count == 0) return All;
+  if (count == 1) return ByElement[static_cast<size_t>(sorted[0])];
+  return ByPair[static_cast<size_t>(TCardSets::Rank(sorted, sorted + 2))];
+}
+
 TExactThreeDeal::TExactThreeDeal(const TSecondDrawCandidates& candidates, const TDrawTable& single,
                                  const std::array<int32_t, 5>& cards, uint32_t holds)
+    : TExactThreeDeal(candidates, nullptr, single, cards, holds, nullptr) {}
+
+TExactThreeDeal::TExactThreeDeal(const TCandidateIndex& index, const TDrawTable& single,
+                                 const std::array<int32_t, 5>& cards, uint32_t holds,
+                                 std::vector<TDrawnAgainHand>* drawnAgain)
+    : TExactThreeDeal(index.Candidates(), &index, single, cards, holds, drawnAgain) {}
+
+TExactThreeDeal::TExactThreeDeal(const TSecondDrawCandidates& candidates,
+                                 const TCandidateIndex* index, const TDrawTable& single,
+                                 const std::array<int32_t, 5>& cards, uint32_t holds,
+                                 std::vector<TDrawnAgainHand>* drawnAgain)
     : Values(HoldValues(single, cards)), Valued(holds) {  // checks the cards too
   const double betWorth = candidates.BetWorth();
   const TDealt dealt(cards);
@@ -198,8 +253,8 @@ TExactThreeDeal::TExactThreeDeal(const TSecondDrawCandidates& candidates, const 
     drawing |= 1u << s;
     discarding |= 1u << (5 - kHeldCount[s]);
   }
-  candidates.ForEachHand([&](const TSecondDrawCandidates::THand& hand, const auto& draws) {
-    const uint32_t kept = dealt.Kept(hand.Cards);
+  const auto second = [&](const TSecondDrawCandidates::THand& hand, const auto& draws,
+                          uint32_t kept) {
     const int32_t discards = 5 - kHeldCount[kept];
     if (!(((hand.Discards & discarding) >> discards) & 1) || !((drawing >> kept) & 1)) return;
     std::array<int32_t, 5> f;
@@ -228,7 +283,27 @@ TExactThreeDeal::TExactThreeDeal(const TSecondDrawCandidates& candidates, const 
     d.Collected += hand.Pay;
     d.Totals[static_cast<size_t>(kHeldCount[best.Mask])] += exact[best.Mask];
     d.Bets += best.Cost;
-  });
+    if (drawnAgain) drawnAgain->push_back({kept, f, best.Mask});
+  };
+  if (!index) {
+    candidates.ForEachHand([&](const TSecondDrawCandidates::THand& hand, const auto& draws) {
+      second(hand, draws, dealt.Kept(hand.Cards));
+    });
+  }
+  for (uint32_t s = 0; index && s < 31; ++s) {
+    if (!((drawing >> s) & 1)) continue;
+    std::array<int32_t, 5> held{};
+    int32_t count = 0;
+    for (uint32_t m = s; m != 0; m &= m - 1) {
+      held[static_cast<size_t>(count++)] = dealt.Sorted[static_cast<size_t>(std::countr_zero(m))];
+    }
+    for (const uint32_t place : index->Containing(held.data(), count)) {
+      candidates.ForHandAt(place, [&](const TSecondDrawCandidates::THand& hand, const auto& draws) {
+        // each hand belongs to the one hold it keeps
+        if (dealt.Kept(hand.Cards) == s) second(hand, draws, s);
+      });
+    }
+  }
   const THoldValue dealtStage = SecondStage(single, dealt.Sorted, {}, betWorth);
   TSubsets subsets{};
   single.Subsets(dealt.Sorted, subsets);

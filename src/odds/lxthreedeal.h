@@ -56,6 +56,33 @@ class TThreeDealTable {
   std::vector<double> BetTotals;  // the same for the second stage's bets
 };
 
+// The places of a game's second-draw candidates by the cards they hold: the hands after a first
+// draw that keep some dealt cards are found among those that contain them, not among all.
+class TCandidateIndex {
+ public:
+  explicit TCandidateIndex(const TSecondDrawCandidates& candidates);
+  const TSecondDrawCandidates& Candidates() const { return Of; }
+  // The places of the hands that contain the `count` elements (ascending) and possibly some of
+  // the others: all hands for none, those with the element for one, those with the two lowest
+  // for more.
+  const std::vector<uint32_t>& Containing(const int32_t* sorted, int32_t count) const;
+
+ private:
+  const TSecondDrawCandidates& Of;
+  std::vector<uint32_t> All;
+  std::vector<std::vector<uint32_t>> ByElement;
+  std::vector<std::vector<uint32_t>> ByPair;  // by colex rank of the pair
+};
+
+// A hand after a first draw that the second stage draws to again: the hold it came from (mask of
+// the dealt hand's sorted positions), its elements ascending, and the second draw's hold (mask of
+// their positions).
+struct TDrawnAgainHand {
+  uint32_t Kept;
+  std::array<int32_t, 5> Cards;
+  uint32_t Second;
+};
+
 // Exact values of the holds of five dealt cards in position order: the second draw comes from
 // the cards really left, without the first draw's discards. A hand after the first draw is
 // collected unless the candidates list it as one where drawing again may be better; so only
@@ -71,10 +98,20 @@ class TExactThreeDeal {
   // bits are set in `holds` (bit m: the hold of mask m).
   TExactThreeDeal(const TSecondDrawCandidates& candidates, const TDrawTable& single,
                   const std::array<int32_t, 5>& cards, uint32_t holds = ~0u);
+  // The same through the index; when asked, every hand drawn to again (for the holds asked) is
+  // added to `drawnAgain`.
+  TExactThreeDeal(const TCandidateIndex& index, const TDrawTable& single,
+                  const std::array<int32_t, 5>& cards, uint32_t holds,
+                  std::vector<TDrawnAgainHand>* drawnAgain = nullptr);
   // The hold of the cards at the positions of the mask; throws ELxError for a hold not valued.
   THoldValue Value(uint32_t mask) const;
 
  private:
+  // Walks the candidates, all of them or through the index.
+  TExactThreeDeal(const TSecondDrawCandidates& candidates, const TCandidateIndex* index,
+                  const TDrawTable& single, const std::array<int32_t, 5>& cards, uint32_t holds,
+                  std::vector<TDrawnAgainHand>* drawnAgain);
+
   std::array<THoldValue, 32> Values;  // by mask of positions
   uint32_t Valued;
 };

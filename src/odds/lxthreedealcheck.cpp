@@ -61,8 +61,9 @@ TThreeDealBound::TThreeDealBound(const TDrawTable& single, double betWorth)
   std::array<THoldValue, 32> values{};
   single.ForEachPayingHand([&](int32_t, const TSubsets& subsets) {
     HoldValuesOf(single, subsets, values);
+    const std::array<double, 32> least = LeastPays(values, subsets);
     for (int32_t d = 1; d <= 5; ++d) {
-      const double bound = SecondStage(values, d);
+      const double bound = SecondStage(values, least, d);
       for (size_t m = 0; m < 31; ++m) Totals[static_cast<size_t>(d)][subsets[m]] += bound;
     }
   });
@@ -72,11 +73,12 @@ std::array<double, 32> TThreeDealBound::Bounds(const TSubsets& subsets,
                                                const std::array<THoldValue, 32>& table) const {
   std::array<THoldValue, 32> dealt{};
   HoldValuesOf(Single, subsets, dealt);
+  const std::array<double, 32> least = LeastPays(dealt, subsets);
   std::array<double, 32> out{};
   for (int32_t d = 1; d <= 5; ++d) {
     std::array<double, 32> totals{};
     for (size_t m = 0; m < 31; ++m) totals[m] = Totals[static_cast<size_t>(d)][subsets[m]];
-    totals[31] = SecondStage(dealt, d);
+    totals[31] = SecondStage(dealt, least, d);
     TDrawTable::Exclude(totals);
     for (uint32_t m = 0; m < 32; ++m) {
       if (kHeldCount[m] != 5 - d) continue;
@@ -90,7 +92,18 @@ std::array<double, 32> TThreeDealBound::Bounds(const TSubsets& subsets,
   return out;
 }
 
-double TThreeDealBound::SecondStage(const std::array<THoldValue, 32>& values, int32_t d) const {
+std::array<double, 32> TThreeDealBound::LeastPays(const std::array<THoldValue, 32>& values,
+                                                  const TSubsets& subsets) const {
+  std::array<double, 32> least{};
+  if (values[31].Pay <= 0) return least;
+  for (uint32_t s = 0; s < 31; ++s) {
+    if (values[s].Kind == THoldKind::Draw) least[s] = Single.LeastPay(subsets[s], kHeldCount[s]);
+  }
+  return least;
+}
+
+double TThreeDealBound::SecondStage(const std::array<THoldValue, 32>& values,
+                                    const std::array<double, 32>& least, int32_t d) const {
   double best = values[31].Pay;  // collect; 0 for a hand that does not pay
   if (best <= 0) return 0;
   for (uint32_t s = 0; s < 31; ++s) {
@@ -99,7 +112,9 @@ double TThreeDealBound::SecondStage(const std::array<THoldValue, 32>& values, in
     const int32_t held = kHeldCount[s];
     const double draws =
         static_cast<double>(TCardSets::Choose(Single.DeckSize() - 5 - d, 5 - held));
-    best = std::max(best, v.Pay * Single.Draws(held) / draws - BetWorth * v.Cost);
+    // every draw lost to the discards paid at least least[s] (see DrawBound)
+    best = std::max(best,
+                    least[s] + (v.Pay - least[s]) * Single.Draws(held) / draws - BetWorth * v.Cost);
   }
   return best;
 }

@@ -1,8 +1,7 @@
 // How far the whole-table figures of a three-deal game are from exact play. The table values the
-// second draw as if the first draw's discards were back in the deck; an exact whole-table
-// analysis is out of reach (every first draw of every hold of every deal would need its own
-// second stage), so the difference is measured on a random sample of deals, each analysed
-// exactly.
+// second draw as if the first draw's discards were back in the deck; the exact analysis
+// (ExactThreeDealReturn) takes minutes, so here the difference is estimated in seconds from a
+// random sample of deals, each analysed exactly. The bounds serve both.
 #pragma once
 
 #include <array>
@@ -15,11 +14,11 @@
 namespace lx {
 
 // Upper bounds of the exact worth of the holds of a three-deal game. A first draw's discards, out
-// of the deck, cannot raise the total pay of a second draw, only shrink the number of its draws;
-// so after d discards a hand is worth at most its best second stage with the totals over the
-// whole rest of the deck divided by the draws from d cards fewer. Those bounds add up over the
-// first draws by the same subset counting as the table. They let the check value exactly only
-// the holds that can be best.
+// of the deck, take draws away from a second draw, each paying at least the least pay of the
+// hands with its held cards; so after d discards a hand is worth at most its best second stage
+// with what the other draws pay above that least pay spread over the draws from d cards fewer.
+// Those bounds add up over the first draws by the same subset counting as the table. They let the
+// check value exactly only the holds that can be best.
 class TThreeDealBound {
  public:
   // Worth is pay less bets, a bet counted at betWorth coins.
@@ -30,8 +29,12 @@ class TThreeDealBound {
                                 const std::array<THoldValue, 32>& table) const;
 
  private:
+  // The least pay of the hands that contain each draw's held cards, for a hand that pays.
+  std::array<double, 32> LeastPays(const std::array<THoldValue, 32>& values,
+                                   const TSubsets& subsets) const;
   // The bound of a hand's second stage after d discards, from its single-draw values.
-  double SecondStage(const std::array<THoldValue, 32>& values, int32_t d) const;
+  double SecondStage(const std::array<THoldValue, 32>& values, const std::array<double, 32>& least,
+                     int32_t d) const;
 
   const TDrawTable& Single;
   double BetWorth;

@@ -46,11 +46,30 @@ TEST(OddsTool, BadArgumentsExitWithStatus2) {
            TCase{"table --seed -1", "--seed takes 0..4294967295"},
            TCase{"table --lumio 4", "--lumio takes 5..10"},
            TCase{"table --fast", "unknown option: --fast"},
+           TCase{"hold 1 AS KS QS JS 9S --exact", "--exact and --threads take table"},
+           TCase{"table 1 --exact --threads 0", "--threads takes 1..256"},
        }) {
     const TRun run = Odds(c.Arguments);
     EXPECT_EQ(run.Status, 2) << c.Arguments;
     EXPECT_NE(run.Output.find(c.Message), std::string::npos) << c.Arguments << ": " << run.Output;
   }
+}
+
+TEST(OddsTool, ExactThreeDealFigures) {
+  // drawing again never beats collecting four of a kind or a royal flush: exact play is the
+  // table's
+  const std::string pays = " --pays ROYALFLUSH=800,POKER=25";
+  const TRun exact = Odds("table 1 --exact --threads 2" + pays);
+  const TRun table = Odds("table 1 --deals 0" + pays);
+  ASSERT_EQ(exact.Status, 0) << exact.Output;
+  const auto line = [](const std::string& text) {
+    const size_t at = text.find("return under optimal play");
+    return at == std::string::npos ? std::string() : text.substr(at, text.find('\n', at) - at);
+  };
+  EXPECT_EQ(line(exact.Output), line(table.Output));
+  EXPECT_NE(line(exact.Output), "");
+  EXPECT_NE(exact.Output.find("(exact two-stage optimum)"), std::string::npos) << exact.Output;
+  EXPECT_EQ(exact.Output.find("random deals"), std::string::npos) << exact.Output;
 }
 
 TEST(OddsTool, SlotMachineFigures) {

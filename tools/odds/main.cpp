@@ -13,6 +13,7 @@
 #include "odds/lxadvisor.h"
 #include "odds/lxcardtext.h"
 #include "odds/lxthreedealcheck.h"
+#include "odds/lxthreedealreturn.h"
 #include "oddsreport.h"
 #include "slotreport.h"
 
@@ -22,7 +23,7 @@ using namespace lx;
 
 constexpr const char* kUsage =
     "usage: tessaro-odds table [TYPE] [--pays PAYS] [--lumio N] [--spins N] [--deals N]\n"
-    "                          [--seed N]\n"
+    "                          [--seed N] [--exact] [--threads N]\n"
     "       tessaro-odds hold TYPE CARD CARD CARD CARD CARD [--pays PAYS] [--lumio N]\n"
     "                         [--discarded CARD,...]\n"
     "\n"
@@ -51,6 +52,10 @@ constexpr const char* kUsage =
     "              (default 20000 in the table, 100000 for one machine)\n"
     "--deals N     three-deal games (table TYPE): deals of the random sample analysed exactly\n"
     "              to measure the table's approximation, 0 (none) or 2..1000000 (default 100)\n"
+    "--exact       three-deal games: value the second draw of every hand after every first\n"
+    "              draw from the cards really left, over every deal (minutes of CPU time for\n"
+    "              each such game, shared by the threads)\n"
+    "--threads N   threads of the exact three-deal analysis, 1..256 (default: one per core)\n"
     "--seed N      the random generator's seed for the simulations and samples (default 1)\n"
     "\n"
     "Poker figures are exact over every deal and every draw of the machine's deck. They are for\n"
@@ -71,6 +76,8 @@ struct TArgs {
   std::string Discarded;
   bool HasDiscarded = false;
   uint32_t Seed = 1;
+  bool Exact = false;
+  int32_t Threads = 0;  // one per core
 };
 
 int BadArguments(const std::string& message) {
@@ -143,6 +150,15 @@ TSlotFigures SlotFigures(const TGameInfo& game, int64_t spins, uint32_t seed) {
   return f;
 }
 
+// Optimal play: exact over every deal; for a three-deal game the whole-table figures unless
+// asked for the exact analysis.
+TGameReturn OptimalPlay(const TDrawTable& table, const TArgs& args) {
+  if (args.Exact && table.Game().Rules().ThreeDeal) {
+    return ExactThreeDealReturn(table, args.Threads);
+  }
+  return OptimalReturn(table);
+}
+
 double CpuSeconds() {
   return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
@@ -156,13 +172,13 @@ int ShowTable(const TLxGameManager& manager, const TArgs& args) {
     if (!IsPoker(*info)) continue;
     const auto game = MakeGame(*info, args);
     const TDrawTable table(*game);
-    PrintTableLine(std::cout, *game, OptimalReturn(table), AutoHoldReturn(table));
+    PrintTableLine(std::cout, *game, OptimalPlay(table, args), AutoHoldReturn(table), args.Exact);
     threeDeal = threeDeal || game->Rules().ThreeDeal;
   }
-  if (threeDeal) {
+  if (threeDeal && !args.Exact) {
     std::cout << "(*) three deals: the second draw is valued as if the first draw's discards were "
-                 "back in the deck;\n    table TYPE estimates exact play from a sample of deals "
-                 "analysed exactly\n";
+                 "back in the deck;\n    --exact values it exactly (minutes), table TYPE also "
+                 "estimates exact play from a sample\n";
   }
   const double poker = CpuSeconds() - start;
   const int64_t spins = args.Spins < 0 ? kTableSpins : args.Spins;
@@ -213,10 +229,10 @@ int Run(const TArgs& args) {
     if (command == "table") {
       const auto start = std::chrono::steady_clock::now();
       const TDrawTable table(*game);
-      const TGameReturn r = OptimalReturn(table);
+      const TGameReturn r = OptimalPlay(table, args);
       const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-      PrintMachine(std::cout, *game, r, AutoHoldReturn(table), took.count());
-      if (game->Rules().ThreeDeal && args.Deals > 0) {
+      PrintMachine(std::cout, *game, r, AutoHoldReturn(table), took.count(), args.Exact);
+      if (game->Rules().ThreeDeal && args.Deals > 0 && !args.Exact) {
         const auto checkStart = std::chrono::steady_clock::now();
         const TThreeDealCheck check = CheckThreeDeal(table, r, args.Deals, args.Seed);
         const std::chrono::duration<double> checkTook =
@@ -278,8 +294,12 @@ int main(int argc, char** argv) {
       std::cout << kUsage;
       return 0;
     }
+    if (a == "--exact") {
+      args.Exact = true;
+      continue;
+    }
     if (a == "--pays" || a == "--lumio" || a == "--spins" || a == "--seed" || a == "--deals" ||
-        a == "--discarded") {
+        a == "--discarded" || a == "--threads") {
       if (i + 1 >= argc) return BadArguments(a + " needs a value");
       const std::string v = argv[++i];
       if (a == "--discarded") {
@@ -302,6 +322,9 @@ int main(int argc, char** argv) {
           return BadArguments("--deals takes 0 or 2..1000000");
         }
         args.Deals = static_cast<int32_t>(n);
+      } else if (a == "--threads") {
+        if (!number || n < 1 || n > 256) return BadArguments("--threads takes 1..256");
+        args.Threads = static_cast<int32_t>(n);
       } else if (a == "--spins") {
         if (!number || (n != 0 && (n < 50 || n > 100000000))) {
           return BadArguments("--spins takes 0 or 50..100000000");
@@ -317,6 +340,9 @@ int main(int argc, char** argv) {
     args.Words.push_back(a);
   }
   if (args.Words.empty()) return BadArguments("no command");
+  if ((args.Exact || args.Threads > 0) && args.Words[0] != "table") {
+    return BadArguments("--exact and --threads take table");
+  }
   try {
     return Run(args);
   } catch (const std::exception& e) {

@@ -36,15 +36,16 @@ void PrintTableHeader(std::ostream& out) {
 }
 
 void PrintTableLine(std::ostream& out, const TOddsGame& game, const TGameReturn& r,
-                    const TGameReturn& autoHold) {
+                    const TGameReturn& autoHold, bool exactThreeDeal) {
   out << Pad(std::to_string(game.Rules().GameType), 5) << Pad(game.IDStr(), 23)
       << Pad(Fixed(100 * r.Return(), 4, 9), 11) << Pad(Fixed(100 * autoHold.Return(), 4, 9), 12)
       << Pad(Fixed(100 * r.HitFrequency, 2, 6), 8) << Pad(Fixed(r.Bets, 3), 6)
-      << DeckText(game.Rules()) << (game.Rules().ThreeDeal ? " (*)" : "") << "\n";
+      << DeckText(game.Rules()) << (game.Rules().ThreeDeal && !exactThreeDeal ? " (*)" : "")
+      << "\n";
 }
 
 void PrintMachine(std::ostream& out, const TOddsGame& game, const TGameReturn& r,
-                  const TGameReturn& autoHold, double seconds) {
+                  const TGameReturn& autoHold, double seconds, bool exactThreeDeal) {
   const TOddsRules& rules = game.Rules();
   out << game.Title() << " (type " << rules.GameType << ", " << game.IDStr() << ")\n"
       << "deck: " << DeckText(rules) << "; " << r.Deals << " deals in " << r.Classes
@@ -66,7 +67,9 @@ void PrintMachine(std::ostream& out, const TOddsGame& game, const TGameReturn& r
       << "return under the machine's automatic hold: " << Fixed(100 * autoHold.Return(), 4)
       << " % (hit frequency " << Fixed(100 * autoHold.HitFrequency, 4) << " %, bets per deal "
       << Fixed(autoHold.Bets, 6) << ")\n";
-  for (const std::string& note : ReturnNotes(game)) out << "note: " << note << "\n";
+  for (const std::string& note : ReturnNotes(game, exactThreeDeal)) {
+    out << "note: " << note << "\n";
+  }
 }
 
 void PrintThreeDealCheck(std::ostream& out, const TThreeDealCheck& check, uint32_t seed,

@@ -19,10 +19,12 @@ std::string Fixed(double v, int digits, int width = 0);
 std::string Pad(const std::string& s, size_t width);
 
 void PrintTableHeader(std::ostream& out);
+// exactThreeDeal: the figures of a three-deal game come from the exact analysis, not the
+// whole-table approximation.
 void PrintTableLine(std::ostream& out, const TOddsGame& game, const TGameReturn& r,
-                    const TGameReturn& autoHold);
+                    const TGameReturn& autoHold, bool exactThreeDeal);
 void PrintMachine(std::ostream& out, const TOddsGame& game, const TGameReturn& r,
-                  const TGameReturn& autoHold, double seconds);
+                  const TGameReturn& autoHold, double seconds, bool exactThreeDeal);
 // The three-deal check below a machine's figures.
 void PrintThreeDealCheck(std::ostream& out, const TThreeDealCheck& check, uint32_t seed,
                          double seconds);

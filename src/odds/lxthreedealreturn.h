@@ -1,0 +1,28 @@
+// The exact return of a three-deal game over every deal: every deal held the exactly best way,
+// with the second draw of each hand after the first draw chosen from the cards really left (the
+// first draw's discards out of the deck).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "odds/lxgamereturn.h"
+#include "odds/lxsuitclasses.h"
+
+namespace lx {
+
+// The deals of the classes played by the hold of the most pay less bets, a bet counted at
+// betWorth coins, each valued exactly: the return of that play over those deals, with its final
+// hands when asked (else no row probabilities and no hit frequency). Threads: 0 for as many as
+// the machine has. Throws ELxError for a game without three deals.
+TGameReturn ExactThreeDealPlay(const TDrawTable& single, double betWorth,
+                               const std::vector<TDealClass>& classes, int32_t threads = 0,
+                               bool finalHands = true);
+
+// Optimal play over every deal: the play that gives the most pay per coin wagered, searched from
+// the whole-table figures by raising the bet worth to the return of the play it gives until it
+// no longer rises. `steps` tells how many plays were valued.
+TGameReturn ExactThreeDealReturn(const TDrawTable& single, int32_t threads = 0,
+                                 int32_t* steps = nullptr);
+
+}  // namespace lx
