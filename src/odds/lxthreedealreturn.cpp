@@ -297,7 +297,7 @@ TGameReturn ExactThreeDealReturn(const TDrawTable& single, int32_t threads, int3
       if (!finalHands) best = ExactThreeDealPlay(single, betWorth, classes, threads, true);
       break;
     }
-    rise = reached - betWorth;
+    rise = std::abs(reached - betWorth);
     betWorth = reached;
   }
   if (steps) *steps = step;

@@ -20,8 +20,8 @@ TGameReturn ExactThreeDealPlay(const TDrawTable& single, double betWorth,
                                bool finalHands = true);
 
 // Optimal play over every deal: the play that gives the most pay per coin wagered, searched from
-// the whole-table figures by raising the bet worth to the return of the play it gives until it
-// no longer rises. `steps` tells how many plays were valued.
+// the whole-table figures by setting the bet worth to the return of the play it gives until that
+// no longer rises. `steps` tells how many plays over every deal were valued.
 TGameReturn ExactThreeDealReturn(const TDrawTable& single, int32_t threads = 0,
                                  int32_t* steps = nullptr);
 
