@@ -4,7 +4,6 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
-#include <limits>
 #include <thread>
 
 #include "base/lxerror.h"
@@ -275,7 +274,8 @@ TGameReturn ExactThreeDealPlay(const TDrawTable& single, double betWorth,
   return r;
 }
 
-TGameReturn ExactThreeDealReturn(const TDrawTable& single, int32_t threads, int32_t* steps) {
+TGameReturn ExactThreeDealReturn(const TDrawTable& single, int32_t threads,
+                                 const TSearchStep& onStep) {
   const std::vector<TDealClass>& classes = KeptDealClasses(single.Game().Rules().Jokers);
   // The play best at a bet worth has a return at least that worth when the worth is a return
   // reached; from the whole table's it rises to the optimum in a few steps.
@@ -291,6 +291,7 @@ TGameReturn ExactThreeDealReturn(const TDrawTable& single, int32_t threads, int3
     const bool finalHands = !search || rise < 1e-4 * betWorth;
     best = ExactThreeDealPlay(single, betWorth, classes, threads, finalHands);
     const double reached = best.Return();
+    if (onStep) onStep(step, betWorth, reached);
     // a play no better than the worth it was chosen at: that worth is the highest return, and
     // the play reaches it too
     if (!search || (step > 1 && reached <= betWorth + 1e-12 * std::max(1.0, betWorth))) {
@@ -300,7 +301,6 @@ TGameReturn ExactThreeDealReturn(const TDrawTable& single, int32_t threads, int3
     rise = std::abs(reached - betWorth);
     betWorth = reached;
   }
-  if (steps) *steps = step;
   return best;
 }
 

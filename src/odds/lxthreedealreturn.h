@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "odds/lxgamereturn.h"
@@ -19,10 +20,13 @@ TGameReturn ExactThreeDealPlay(const TDrawTable& single, double betWorth,
                                const std::vector<TDealClass>& classes, int32_t threads = 0,
                                bool finalHands = true);
 
+// Told after each step of the search: the bet worth the step played at and the return reached.
+using TSearchStep = std::function<void(int32_t step, double betWorth, double reached)>;
+
 // Optimal play over every deal: the play that gives the most pay per coin wagered, searched from
 // the whole-table figures by setting the bet worth to the return of the play it gives until that
-// no longer rises. `steps` tells how many plays over every deal were valued.
+// no longer rises.
 TGameReturn ExactThreeDealReturn(const TDrawTable& single, int32_t threads = 0,
-                                 int32_t* steps = nullptr);
+                                 const TSearchStep& onStep = {});
 
 }  // namespace lx

@@ -154,7 +154,12 @@ TSlotFigures SlotFigures(const TGameInfo& game, int64_t spins, uint32_t seed) {
 // asked for the exact analysis.
 TGameReturn OptimalPlay(const TDrawTable& table, const TArgs& args) {
   if (args.Exact && table.Game().Rules().ThreeDeal) {
-    return ExactThreeDealReturn(table, args.Threads);
+    // minutes: each step of the search is told on the error stream
+    return ExactThreeDealReturn(table, args.Threads, [&](int32_t step, double worth, double r) {
+      std::cerr << "type " << table.Game().Rules().GameType << ", exact three-deal play, step "
+                << step << ": bet worth " << Fixed(100 * worth, 6) << " %, return "
+                << Fixed(100 * r, 6) << " %" << std::endl;
+    });
   }
   return OptimalReturn(table);
 }
