@@ -32,27 +32,6 @@ double BestWorth(const std::array<THoldValue, 32>& values, double betWorth) {
   return values[BestHold(values, betWorth)].Worth(betWorth);
 }
 
-// The exact worth of the best hold: the hold of the highest bound valued exactly first, then the
-// holds whose bounds are above its worth.
-double ExactBestWorth(const TSecondDrawCandidates& candidates, const TDrawTable& single,
-                      const std::array<int32_t, 5>& cards, const std::array<double, 32>& bounds) {
-  const double betWorth = candidates.BetWorth();
-  const auto top =
-      static_cast<uint32_t>(std::max_element(bounds.begin(), bounds.end()) - bounds.begin());
-  double best = TExactThreeDeal(candidates, single, cards, 1u << top).Value(top).Worth(betWorth);
-  uint32_t rest = 0;
-  for (uint32_t m = 0; m < 32; ++m) {
-    // sums along other paths may differ in the last bits
-    if (m != top && bounds[m] + 1e-9 * (1 + std::abs(bounds[m])) >= best) rest |= 1u << m;
-  }
-  if (rest == 0) return best;
-  const TExactThreeDeal exact(candidates, single, cards, rest);
-  for (uint32_t m = 0; m < 32; ++m) {
-    if ((rest >> m) & 1) best = std::max(best, exact.Value(m).Worth(betWorth));
-  }
-  return best;
-}
-
 }  // namespace
 
 TThreeDealBound::TThreeDealBound(const TDrawTable& single, double betWorth)
@@ -119,6 +98,51 @@ double TThreeDealBound::SecondStage(const std::array<THoldValue, 32>& values,
   return best;
 }
 
+THoldValue BestExactHold(const TCandidateIndex& index, const TDrawTable& single,
+                         const std::array<int32_t, 5>& sorted, std::array<THoldValue, 32> values,
+                         const std::array<double, 32>& bounds,
+                         std::vector<TDrawnAgainHand>* drawnAgain) {
+  const double worth = index.Candidates().BetWorth();
+  std::array<uint32_t, 32> order{};
+  std::iota(order.begin(), order.end(), 0u);
+  std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+    return bounds[a] != bounds[b] ? bounds[a] > bounds[b] : a < b;
+  });
+  if (drawnAgain) drawnAgain->clear();
+  THoldValue best;
+  bool found = false;
+  const auto exact = [&](uint32_t holds) {
+    uint32_t drawing = 0;
+    for (uint32_t m = 0; m < 32; ++m) {
+      if (((holds >> m) & 1) && values[m].Kind == THoldKind::Draw) drawing |= 1u << m;
+    }
+    if (drawing != 0) {
+      const TExactThreeDeal e(index, single, sorted, drawing, drawnAgain);
+      for (uint32_t m = 0; m < 32; ++m) {
+        if ((drawing >> m) & 1) values[m] = e.Value(m);
+      }
+    }
+    for (uint32_t m = 0; m < 32; ++m) {
+      if (!((holds >> m) & 1)) continue;
+      if (!found || BetterHold(values[m], best, worth)) best = values[m];
+      found = true;
+    }
+  };
+  exact(1u << order[0]);
+  uint32_t rest = 0;
+  for (size_t i = 1; i < 32; ++i) {
+    const double b = bounds[order[i]];
+    // sums along other paths may differ in the last bits
+    if (b + 1e-9 * (1 + std::abs(b)) < best.Worth(worth)) break;
+    rest |= 1u << order[i];
+  }
+  if (rest != 0) exact(rest);
+  if (drawnAgain) {
+    std::erase_if(*drawnAgain, [&](const TDrawnAgainHand& h) { return h.Kept != best.Mask; });
+  }
+  return best;
+}
+
 TThreeDealCheck CheckThreeDeal(const TDrawTable& single, const TGameReturn& optimal, int32_t deals,
                                uint32_t seed) {
   if (!single.Game().Rules().ThreeDeal) throw ELxError("not a three-deal game");
@@ -132,6 +156,7 @@ TThreeDealCheck CheckThreeDeal(const TDrawTable& single, const TGameReturn& opti
   const TThreeDealTable table(single, betWorth);
   const TThreeDealBound bound(single, betWorth);
   const TSecondDrawCandidates candidates(single, betWorth);
+  const TCandidateIndex index(candidates);
   RandSeed = seed;
   double sum = 0;
   double squares = 0;
@@ -143,8 +168,9 @@ TThreeDealCheck CheckThreeDeal(const TDrawTable& single, const TGameReturn& opti
     single.Subsets(elements, subsets);
     std::array<THoldValue, 32> approx{};
     table.HoldValuesOf(subsets, approx);
-    const double gap = ExactBestWorth(candidates, single, cards, bound.Bounds(subsets, approx)) -
-                       BestWorth(approx, betWorth);
+    const THoldValue best =
+        BestExactHold(index, single, cards, approx, bound.Bounds(subsets, approx));
+    const double gap = best.Worth(betWorth) - BestWorth(approx, betWorth);
     sum += gap;
     squares += gap * gap;
   }

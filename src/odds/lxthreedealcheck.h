@@ -41,6 +41,16 @@ class TThreeDealBound {
   std::array<std::vector<double>, 6> Totals;  // by discards 1..5, by set index of sets up to four
 };
 
+// The exactly best hold of five dealt cards in ascending order (so masks of positions are masks
+// of sorted places), a bet counted at the candidates' bet worth, from the table's values of its
+// holds (exact for the holds that draw nothing) and their bounds: the hold of the highest bound
+// is valued exactly first, then every hold whose bound is not below the best worth found. When
+// asked, the hands the chosen hold draws to again are left in drawnAgain.
+THoldValue BestExactHold(const TCandidateIndex& index, const TDrawTable& single,
+                         const std::array<int32_t, 5>& sorted, std::array<THoldValue, 32> values,
+                         const std::array<double, 32>& bounds,
+                         std::vector<TDrawnAgainHand>* drawnAgain = nullptr);
+
 struct TThreeDealCheck {
   int32_t Deals = 0;
   // Per deal, the exact value of the exactly best hold less the table's value of its own best

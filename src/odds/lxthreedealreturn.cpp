@@ -103,53 +103,6 @@ struct TPlaySums {
   TSecondDrawRows SecondDraws;
 };
 
-// The exactly best hold of a deal (sorted elements, so masks of positions are masks of sorted
-// places): the hold of the highest bound first, then every hold whose bound is not below the
-// best value found. The hands the chosen hold draws to again are left in sums.DrawnAgain.
-THoldValue BestExactHold(const TPlayTables& t, const TDealClass& c, const TSubsets& subsets,
-                         TPlaySums& sums) {
-  const double worth = t.BetWorth;
-  std::array<THoldValue, 32> values{};
-  t.Table.HoldValuesOf(subsets, values);
-  const std::array<double, 32> bounds = t.Bound.Bounds(subsets, values);
-  std::array<uint32_t, 32> order{};
-  for (uint32_t m = 0; m < 32; ++m) order[m] = m;
-  std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
-    return bounds[a] != bounds[b] ? bounds[a] > bounds[b] : a < b;
-  });
-  sums.DrawnAgain.clear();
-  THoldValue best;
-  bool found = false;
-  const auto exact = [&](uint32_t holds) {
-    uint32_t drawing = 0;
-    for (uint32_t m = 0; m < 32; ++m) {
-      if (((holds >> m) & 1) && values[m].Kind == THoldKind::Draw) drawing |= 1u << m;
-    }
-    if (drawing != 0) {
-      const TExactThreeDeal e(t.Index, t.Single, c.Cards, drawing, &sums.DrawnAgain);
-      for (uint32_t m = 0; m < 32; ++m) {
-        if ((drawing >> m) & 1) values[m] = e.Value(m);
-      }
-    }
-    for (uint32_t m = 0; m < 32; ++m) {
-      if (!((holds >> m) & 1)) continue;
-      if (!found || BetterHold(values[m], best, worth)) best = values[m];
-      found = true;
-    }
-  };
-  exact(1u << order[0]);
-  uint32_t rest = 0;
-  for (size_t i = 1; i < 32; ++i) {
-    const double b = bounds[order[i]];
-    // sums along other paths may differ in the last bits
-    if (b + 1e-9 * (1 + std::abs(b)) < best.Worth(worth)) break;
-    rest |= 1u << order[i];
-  }
-  if (rest != 0) exact(rest);
-  std::erase_if(sums.DrawnAgain, [&](const TDrawnAgainHand& h) { return h.Kept != best.Mask; });
-  return best;
-}
-
 // Adds the final hands of a deal played by the hold v, w deals of the deck.
 void AddFinalHands(const TPlayTables& t, const std::array<int32_t, 5>& dealt,
                    const TSubsets& subsets, const THoldValue& v, double w, TPlaySums& sums) {
@@ -215,7 +168,10 @@ void PlayClasses(const TPlayTables& t, const std::vector<TDealClass>& classes,
       std::array<int32_t, 5> dealt{};
       for (size_t k = 0; k < 5; ++k) dealt[k] = c.Cards[k] - 1;
       t.Single.Subsets(dealt, subsets);
-      const THoldValue v = BestExactHold(t, c, subsets, sums);
+      std::array<THoldValue, 32> values{};
+      t.Table.HoldValuesOf(subsets, values);
+      const THoldValue v = BestExactHold(t.Index, t.Single, c.Cards, values,
+                                         t.Bound.Bounds(subsets, values), &sums.DrawnAgain);
       const double w = static_cast<double>(c.Count);
       sums.Deals += c.Count;
       sums.Pay += w * v.Pay;
