@@ -61,10 +61,14 @@ std::vector<int32_t> DrawPokerCards(int32_t count, uint16_t features, bool forDo
   }
   const std::vector<int32_t> presetCards = PokerPresetCards(preset);
   if (presetCards.empty() || count < 5) return cards;
-  // The preset takes the first five places; the rest are drawn again around it, so that a
-  // replacement card never repeats a preset card.
-  cards.assign(presetCards.begin(), presetCards.end());
-  for (int32_t i = 5; i < count; ++i) cards.push_back(drawOne());
+  // The preset takes the first five places and the later cards stay as drawn, so the generator
+  // ends where any deal leaves it; only a later card that repeats a preset card is drawn again.
+  std::copy(presetCards.begin(), presetCards.end(), cards.begin());
+  for (size_t i = 5; i < cards.size(); ++i) {
+    if (!Contains(presetCards, cards[i])) continue;
+    cards[i] = 0;
+    cards[i] = drawOne();
+  }
   return cards;
 }
 

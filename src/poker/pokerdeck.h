@@ -12,7 +12,8 @@ namespace lx {
 std::vector<int32_t> PokerPresetCards(int32_t preset);
 
 // count distinct card numbers the game may deal (PokerCardAllowed). When preset names a preset
-// hand, the first five are its cards and the rest are drawn again so that no card repeats.
+// hand, its cards replace the first five drawn; a later card that repeats one of them is drawn
+// again, every other card stays as drawn.
 std::vector<int32_t> DrawPokerCards(int32_t count, uint16_t features, bool forDoubleUp,
                                     int32_t preset);
 

@@ -290,7 +290,9 @@ void TSlots::HoldPressed(int32_t n) {
       FRoundEnded = false;
       if (n == 1) DoubleUp->CallCard(0);
       if (n == 3) DoubleUp->CallCard(1);
-      if (n == 2) DoubleUp->CallCard(DoubleUp->RightChoice());
+      // The middle button makes the winning call for the developer only: for a player it
+      // would turn the gamble into a sure doubling.
+      if (n == 2 && DevMode()) DoubleUp->CallCard(DoubleUp->RightChoice());
       break;
     default:
       break;
@@ -558,17 +560,19 @@ void TSlots::PrepareReels() {
 
 void TSlots::ShowCollectDisplay() {
   if (!(Options & optCollectBonus) || !Scene) return;
-  TSlotsData& d = *SlotsData;
-  d.LimitCollectStage();
+  const TSlotsData& d = *SlotsData;
+  // Only the picture is limited: a collect line raises the stored stage past 5 during the
+  // evaluation, and the stage check after it must still see that to pay the pot.
+  const int32_t stage = std::clamp(d.CollectBonusStage, 1, 5);
   SetLabel(Scene->lblCollectBonusValue, d.CollectBonusValue);
   for (int32_t k = 1; k <= 5; ++k) {
     TLxImage* image = Scene->imgCollectBonus[static_cast<size_t>(k)];
     if (!image) continue;
-    if (k <= d.CollectBonusStage)
+    if (k <= stage)
       image->StartCustomEffect(1);
     else
       image->StopCustomEffect(1, true);
-    image->Border = k == d.CollectBonusStage;
+    image->Border = k == stage;
   }
 }
 

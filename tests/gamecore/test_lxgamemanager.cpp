@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "base/lxutils.h"
 #include "gamecore/lxgamemanager.h"
+#include "gamecore/lxpokerrules.h"
 
 namespace lx {
 
@@ -93,6 +95,21 @@ TEST(GameManager, CatalogHoldsEveryEntryInOrder) {
   EXPECT_EQ(manager.FindByType(13)->Title, "JOKERS AND DEUCES WILD II");
   EXPECT_EQ(manager.FindByType(41)->Description, manager.FindByType(52)->Description);
   EXPECT_EQ(manager.FindByType(51)->Description.rfind("Multiple Line slot machines let", 0), 0u);
+}
+
+// The lobby and the help show the description: it must name the double-up the machine plays.
+TEST(GameManager, PokerDescriptionsNameTheDoubleUpPlayed) {
+  TLxGameManager manager;
+  const char* const kinds[] = {"BIG/SMALL", "RED/BLACK", "BEAT THE DEALER"};
+  for (const auto& entry : manager.Games) {
+    const TGameInfo& game = *entry;
+    const TPokerConfig* config = PokerConfigOf(game.GameType);
+    if (!config) continue;
+    const std::string text = UpperCase(game.Description);
+    for (uint8_t kind = 0; kind < 3; ++kind)
+      EXPECT_EQ(text.find(kinds[kind]) != std::string::npos, kind == config->DoubleUpKind)
+          << game.GameType << ": " << game.Description;
+  }
 }
 
 TEST(GameManager, PayTablesKeepTheirStoredOrder) {

@@ -111,17 +111,39 @@ TEST_F(PokerRound, FifteenDistinctCardsForEveryDeck) {
   }
 }
 
-TEST_F(PokerRound, PresetHandsTakeTheFirstFiveAndNoCardRepeats) {
-  RandSeed = 7;
+// A preset replaces the first five cards of the deal the seed gives; the later cards stay as
+// drawn, and only one that repeats a preset card is drawn again (so the generator moves on).
+TEST_F(PokerRound, PresetHandsReplaceTheFirstFiveOfTheSameDeal) {
+  int32_t repeats = 0;
   for (int32_t preset : {1, 2, 3, 4, 5, 7, 8, 9, 10, 16, 17, 18}) {
-    for (int round = 0; round < 100; ++round) {
+    const std::vector<int32_t> cards = PokerPresetCards(preset);
+    ASSERT_EQ(cards.size(), 5u);
+    for (uint32_t seed = 1; seed <= 100; ++seed) {
+      RandSeed = seed;
+      const std::vector<int32_t> plain = DrawPokerCards(15, 0x880C, false, -1);
+      const uint32_t plainEnd = RandSeed;
+      RandSeed = seed;
       const std::vector<int32_t> deal = DrawPokerCards(15, 0x880C, false, preset);
-      const std::vector<int32_t> cards = PokerPresetCards(preset);
-      ASSERT_EQ(cards.size(), 5u);
-      EXPECT_TRUE(std::equal(cards.begin(), cards.end(), deal.begin()));
+      ASSERT_EQ(deal.size(), 15u);
+      EXPECT_TRUE(std::equal(cards.begin(), cards.end(), deal.begin())) << preset;
       EXPECT_EQ(std::set<int32_t>(deal.begin(), deal.end()).size(), 15u) << preset;
+      bool repeated = false;
+      for (size_t i = 5; i < 15; ++i) {
+        const bool repeat = std::count(cards.begin(), cards.end(), plain[i]) > 0;
+        repeated = repeated || repeat;
+        if (!repeat) {
+          EXPECT_EQ(deal[i], plain[i]) << preset << " seed " << seed << " card " << i;
+        }
+      }
+      if (repeated) {
+        ++repeats;
+        EXPECT_NE(RandSeed, plainEnd) << preset << " seed " << seed;
+      } else {
+        EXPECT_EQ(RandSeed, plainEnd) << preset << " seed " << seed;
+      }
     }
   }
+  EXPECT_GT(repeats, 0);  // the table of seeds reaches the redraw
   EXPECT_TRUE(PokerPresetCards(6).empty());
   EXPECT_TRUE(PokerPresetCards(-1).empty());
 }

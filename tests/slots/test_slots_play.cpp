@@ -8,6 +8,7 @@
 #include "base/lxlog.h"
 #include "base/lxrandom.h"
 #include "gamecore/lxdoubleup.h"
+#include "persistence/lxapplication.h"
 #include "slots/slotsdemounit.h"
 #include "slots_fixture.h"
 
@@ -114,8 +115,19 @@ TEST(SlotsPlay, WinGambledInTheDoubleUp) {
   EXPECT_LE(cards.back(), 52);
   f.App.Frames(3);
   f.Shot("doubleup_vegas.png");
-  // HOLD 2 always makes the winning call.
+  // HOLD 2 makes no call for a player; for the developer it makes the winning one.
+  const int32_t card = f.Game->DoubleUp->DupIndex;
   f.App.Key(KeyV);
+  ASSERT_EQ(f.Game->State, SlotStateDoubleUp);
+  EXPECT_EQ(f.Data().Win, 205u);
+  EXPECT_EQ(f.Game->DoubleUp->DupIndex, card);
+  {
+    TLxApplicationInfo developer;
+    developer.DevMode = true;
+    AppInfo = &developer;
+    f.App.Key(KeyV);
+    AppInfo = nullptr;
+  }
   ASSERT_EQ(f.Game->State, SlotStateDoubleUp);
   EXPECT_EQ(f.Data().Win, 410u);
   // The wrong call loses everything.
@@ -228,6 +240,29 @@ TEST(SlotsPlay, PoolsGrowCappedAndPay) {
   EXPECT_EQ(d.Pool3Value, pool3 + 30);
   EXPECT_EQ(f.Scene().lblPoolV[1]->Caption(), "1");
   EXPECT_GE(d.Credit, 100u - 10u + 2000u);
+}
+
+// The collect line of the last stage raises the stage past 5 during the evaluation; the check
+// after it pays the pot and starts the stages again.
+TEST(SlotsPlay, CollectLineOfTheLastStagePaysThePot) {
+  TSlotsFixture f(33);
+  RandSeed = 4;
+  TSlotsData& d = f.Data();
+  f.Quick();
+  f.Force(10);  // COLLECT BAR: the symbol of the current stage in the middle row
+  d.CollectBonusStage = 5;
+  d.CollectBonusValue = 500;
+  f.Game->AddBet(1);
+  ASSERT_EQ(d.Credit, 100u);
+  f.Game->Spin();
+  EXPECT_EQ(d.CollectBonusStage, 1);
+  EXPECT_EQ(d.CollectBonusValue, 1);
+  EXPECT_EQ(f.Scene().lblCollectBonusValue->Caption(), "1");
+  // The bet of 1 grew the pot to 501 before it was paid.
+  EXPECT_EQ(d.Credit, 100u - 1u + 501u);
+  ASSERT_EQ(d.BonusGameCount(), 1);
+  EXPECT_EQ(d.LastBonusGame(), bgCollect);
+  EXPECT_EQ(f.Game->State, SlotStateWin);
 }
 
 TEST(SlotsPlay, BonusGamesLastInFirstOutWithTheirCounters) {
