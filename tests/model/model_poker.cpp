@@ -314,6 +314,7 @@ void TPokerModel::FirstDraw() {
   if (Hand.Id != "HAND_NOTHING") {
     const int32_t row = G.Pays.IndexOf(Hand.Id);
     if (Has(kAmerican) && row >= 0 && row < 3) {
+      ++Seen["jackpot"];
       Credit += static_cast<uint32_t>(Jackpot);
       Jackpot = 1;
     }
@@ -348,6 +349,7 @@ void TPokerModel::ThreeDealStage(int32_t before) {
     State = 3;
     return;
   }
+  ++Seen["second draw"];
   DrawAndReveal(10);
   Win = Price();
   CountLumio();
@@ -394,6 +396,7 @@ void TPokerModel::TakeWin() {
 
 void TPokerModel::TakeHalf() {
   if (State == 1 || Has(kAmerican) || !CanTakeHalf) return;
+  ++Seen["take half"];
   State = 1;
   DoubleUpStarted = true;
   const uint32_t half = Win / 2 + Win % 2;
@@ -451,6 +454,7 @@ int32_t TPokerModel::MiniOf(int32_t bet) const {
 void TPokerModel::CountLumio() {
   if (!Has(kLumio)) return;
   if (Hand.Three) Set(Lumio, Bet, Find(Lumio, Bet) + 1);
+  if (Hand.Four || Find(Lumio, Bet) == 10) ++Seen["Lumio bonus"];
   if (Hand.Four || Find(Lumio, Bet) == 10)
     Win += static_cast<uint32_t>(Bet) * static_cast<uint32_t>(LumioNumber) * 100u;
 }
@@ -462,9 +466,11 @@ void TPokerModel::UndoLumio() {
 bool TPokerModel::CheckMini() {
   if (!(Hand.Pair == 1 || (Hand.Pair >= 11 && Hand.Pair <= 13))) return false;
   AutoHold();
+  ++Seen["mini bonus pool"];
   // A pool of 0 (or none) first becomes the bet.
   Set(Mini, Bet, MiniOf(Bet) + Bet);
   if (MiniOf(Bet) < Bet * 100) return false;
+  ++Seen["mini bonus paid"];
   Jackpot += MiniOf(Bet) / 2;
   Win = static_cast<uint32_t>(MiniOf(Bet));
   Set(Mini, Bet, Bet);
@@ -520,6 +526,7 @@ void TPokerModel::StartDoubleUp(int32_t code, bool bar) {
 
 void TPokerModel::CallCard(int32_t choice) {
   const int32_t card = DupCards[static_cast<size_t>(DupIndex)];
+  ++Seen["double-up call"];
   State = 1;
   int32_t m;
   if (RankOf(card) == 99) {
@@ -539,6 +546,7 @@ void TPokerModel::CallCard(int32_t choice) {
   }
   Win *= static_cast<uint32_t>(m);
   if (BarActive && BarLevel + 1 == 8) {
+    ++Seen["bar complete"];
     Win = BarPrize;
     FinishDoubleUp();
     return;
@@ -571,6 +579,7 @@ void TPokerModel::DealDealer() {
 
 void TPokerModel::PickCard(int32_t index) {
   if (Asking) return;
+  ++Seen["double-up pick"];
   State = 1;
   const int32_t dealer = RankOf(DupCards[1]), player = RankOf(DupCards[static_cast<size_t>(index)]);
   int32_t outcome;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,6 +57,8 @@ class TPokerModel {
   int32_t Jackpot = 1, DupWinJackpot = 1;
   // Visit statistics: hand counts in the order the rows were made.
   std::vector<std::pair<std::string, int32_t>> Hands;
+  // How often each feature came into play, so that a run shows what it compared.
+  std::map<std::string, int32_t> Seen;
   // The double-up.
   int32_t DupIndex = 0, BarLevel = 0;
   uint32_t BarPrize = 0;

@@ -181,8 +181,17 @@ TEST_P(PokerModelTypes, MachineAndModelAgreeAfterEveryKey) {
   const int32_t type = GetParam();
   int32_t rounds = 0;
   for (uint32_t seed : {1u, 20050415u}) rounds += Run(type, seed);
-  RecordProperty("rounds", rounds);
-  std::printf("type %d: %d rounds compared\n", type, rounds);
+  std::string seen;
+  for (const auto& [feature, count] : M->Seen) seen += ", " + feature + " " + std::to_string(count);
+  std::printf("type %d: %d rounds compared%s\n", type, rounds, seen.c_str());
+  // The run reached the double-up of the machine and its bonuses (the last seed's run).
+  EXPECT_GT(M->Seen[M->G.DoubleUpKind == 2 ? "double-up pick" : "double-up call"], 0);
+  if (type == 1 || type == 2) {
+    EXPECT_GT(M->Seen["second draw"], 0);
+  }
+  if (type == 5 || type == 6) {
+    EXPECT_GT(M->Seen["mini bonus pool"], 0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPokerType, PokerModelTypes,
