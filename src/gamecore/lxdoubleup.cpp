@@ -117,8 +117,10 @@ void TLxDoubleUp::StartDoubleUp(int32_t handCode, bool barActive) {
   Scene->lblDupHit->SetVisible(false);
 
   if (kind != DupBeatTheDealer) ShowActive(true);
-  // The marker belongs to the row games; BEAT THE DEALER uses five cards only.
-  if (Scene->imgDupHit) Scene->imgDupHit->SetVisible(kind != DupBeatTheDealer);
+  // The marker and the BIG/SMALL arrows belong to the row games; BEAT THE DEALER uses five
+  // cards only.
+  for (TLxImage* rowOnly : {Scene->imgDupHit, Scene->imgDupHitUp, Scene->imgDupHitDown})
+    if (rowOnly) rowOnly->SetVisible(kind != DupBeatTheDealer);
   if (kind == DupBeatTheDealer) {
     for (int32_t i = 1; i <= DoubleUpCardCount; ++i) {
       TLxCard* card = Scene->DupCard(i);

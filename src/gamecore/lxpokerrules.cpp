@@ -113,6 +113,34 @@ const TPokerConfig* PokerConfigOf(int32_t gameType) {
   return nullptr;
 }
 
+TDupCall DoubleUpCallOf(uint8_t doubleUpKind, uint16_t features, int32_t position) {
+  if (position < 1 || position > 5) return dcNone;
+  // BEAT THE DEALER: the four face-down cards lie over HOLD 2 to 5.
+  if (doubleUpKind == dkBeatTheDealer) return position >= 2 ? dcPickCard : dcNone;
+  if (position == 2) return dcSmallOrRed;
+  if (position == 4) return dcBigOrBlack;
+  // The American games pay the double-up bar instead of letting half the win go.
+  if (position == 5 && !(features & fAmericanJackpot)) return dcTakeHalf;
+  return dcNone;
+}
+
+std::string DoubleUpCallText(uint8_t doubleUpKind, uint16_t features, int32_t position) {
+  const bool colours = doubleUpKind == dkRedBlack;
+  switch (DoubleUpCallOf(doubleUpKind, features, position)) {
+    case dcSmallOrRed:
+      return colours ? "RED (HEARTS, DIAMONDS)" : "SMALL (ACE TO 6)";
+    case dcBigOrBlack:
+      return colours ? "BLACK (CLUBS, SPADES)" : "BIG (8 TO KING)";
+    case dcTakeHalf:
+      return "TAKE HALF";
+    case dcPickCard:
+      return "PICK CARD " + std::to_string(position);
+    case dcNone:
+      break;
+  }
+  return "";
+}
+
 TBetLadder BetLadderOf(const TPokerConfig& config) {
   TBetLadder ladder;
   const std::string_view list = config.BetList;

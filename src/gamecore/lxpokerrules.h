@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "gamecore/lxgamemanager.h"
@@ -70,6 +71,14 @@ TBetLadder BetLadderOf(const TPokerConfig& config);
 // Whether a card number may be dealt by a game with these features: into a round's fifteen
 // cards, or into a double-up row.
 bool PokerCardAllowed(int32_t card, uint16_t features, bool forDoubleUp);
+
+// What a HOLD button does while a double-up waits for the player.
+enum TDupCall : uint8_t { dcNone, dcSmallOrRed, dcBigOrBlack, dcTakeHalf, dcPickCard };
+// The call of HOLD button position (1..5) in a double-up of that kind (TDoubleUpKind) in a game
+// with these features.
+TDupCall DoubleUpCallOf(uint8_t doubleUpKind, uint16_t features, int32_t position);
+// That call in the player's words ("SMALL (ACE TO 6)", "PICK CARD 3"); empty for none.
+std::string DoubleUpCallText(uint8_t doubleUpKind, uint16_t features, int32_t position);
 
 // Hold masks: bit i (0..4) holds the card at position i + 1.
 using THoldMask = uint8_t;

@@ -13,7 +13,8 @@ TLxApplicationInfo::TLxApplicationInfo(const std::string& workingFolder) {
   std::string folder = workingFolder;
   if (!folder.empty() && folder.back() != '/') folder += '/';
   DevMode = FileExists(folder + "dev.id");
-  HomePage = "file://" + (Settings ? Settings->AppFolder : ProgramFolder()) + "Help/index.html";
+  HomePage =
+      "file://" + (Settings ? Settings->HelpFolder : ProgramFolder() + "Help/") + "index.html";
 }
 
 }  // namespace lx

@@ -14,8 +14,8 @@ class TLxApplicationInfo {
 
   std::string Title = "Tessaro 2005 - Video Slots Edition";
   std::string Version = "1.0.0";
-  // The installed help start page, so that it exists also offline: "file://" + AppFolder +
-  // "Help/index.html" (the settings' AppFolder when they exist, else the program's folder).
+  // The installed help start page, so that it exists also offline: "file://" + the settings'
+  // HelpFolder + "index.html" (without settings, Help/ beside the program).
   std::string HomePage;
   bool DevMode = false;
 };

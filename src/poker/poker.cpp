@@ -68,6 +68,10 @@ TPoker::TPoker(TGameInfo* gameInfo) : TLxGame(gameInfo) {
   }
   Scene->SetCardSet(CardSet);
   Scene->SetWildRank(Data->WildRank);
+  for (int32_t i = 1; i <= 5; ++i) {
+    const std::string call = DoubleUpCallText(Data->DoubleUpKind, Features, i);
+    Scene->DoubleUpHints[static_cast<size_t>(i - 1)] = call.empty() ? "" : "DOUBLE UP: " + call;
+  }
   Scene->ShowDoubleUpView(false);
   DoubleUp = new TLxDoubleUp(this);
   Anims = new TPokerAnims(Scene);
@@ -693,27 +697,24 @@ void TPoker::HoldOrChoose(int32_t position) {
     return;
   }
   if (State != PokerStateThreeDealWin && State != PokerStateDoubleUp) return;
-  if (Data->DoubleUpKind == DupBeatTheDealer) {
-    if (position >= 2) {
+  switch (DoubleUpCallOf(Data->DoubleUpKind, Features, position)) {
+    case dcPickCard:
       DoubleUp->PickCard(position);
-    }
-    return;
-  }
-  switch (position) {
-    case 2:
-    case 4:
-      DoubleUp->CallCard(position == 2 ? 0 : 1);
       break;
-    case 5:
+    case dcSmallOrRed:
+      DoubleUp->CallCard(0);
+      break;
+    case dcBigOrBlack:
+      DoubleUp->CallCard(1);
+      break;
+    case dcTakeHalf:
       TakeHalf();
       break;
-    case 3:
+    case dcNone:
       // As the machine always did: in developer mode HOLD 3 makes the winning call.
-      if (DevMode()) {
+      if (position == 3 && Data->DoubleUpKind != DupBeatTheDealer && DevMode()) {
         DoubleUp->CallCard(DoubleUp->RightChoice());
       }
-      break;
-    default:
       break;
   }
 }

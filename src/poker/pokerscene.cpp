@@ -219,6 +219,7 @@ void TPokerScene::SetNormalView(bool on) {
     }
   }
   pnlDoubleUp->SetVisible(!on);
+  for (size_t i = 0; i < btnHold.size(); ++i) btnHold[i]->Hint = on ? "" : DoubleUpHints[i];
 }
 
 }  // namespace lx

@@ -88,6 +88,8 @@ class TPokerScene : public TLxGameScene {
 
   TLxPanel* pnlButtons = nullptr;
   std::array<TLxButton*, 5> btnHold{};
+  // The hints of the HOLD buttons while the double-up view shows: the call each one makes.
+  std::array<std::string, 5> DoubleUpHints{};
   TLxButton* btnDeal = nullptr;
   TLxButton* btnBet = nullptr;
   TLxButton* btnCashAll = nullptr;

@@ -17,7 +17,7 @@ namespace lx {
 namespace {
 
 std::string HelpIndexPath() {
-  return (Settings ? Settings->AppFolder : std::string()) + "Help/index.html";
+  return (Settings ? Settings->HelpFolder : std::string()) + "index.html";
 }
 
 }  // namespace

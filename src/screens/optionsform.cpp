@@ -117,8 +117,8 @@ void TfrmOptions::MusicVolume(bool up) {
   if (!Settings) return;
   Settings->optMusicVolume = VolumeStep(Settings->optMusicVolume, up);
   PbMusicVolume->SetPosition(Settings->optMusicVolume);
-  // Music that is switched off stays off.
-  if (Settings->optMusicEnabled) RestartMusic(Settings->optMusicVolume);
+  // The player hears the new level at once, even while the music is switched off.
+  RestartMusic(Settings->optMusicVolume);
 }
 
 void TfrmOptions::CardEffectsClicked() {

@@ -55,7 +55,7 @@ TSlots::TSlots(TGameInfo* gameInfo) : TLxGame(gameInfo) {
   SlotsData->ReelSet = Setup->ReelSet;
   SlotsData->MaxBet = Setup->MaxCoins;
   SlotsData->DoubleUpKind = Setup->DoubleUpKind;
-  SlotsData->DoubleUpLimit = 8;
+  SlotsData->DoubleUpLimit = SlotDoubleUpLimit;
   SlotsData->MinBet = 5;
   SlotsData->BetStep = 1;
   SlotsData->BetFromList = false;

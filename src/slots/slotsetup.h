@@ -47,6 +47,9 @@ struct TSlotSetup {
   int32_t CherryBonusSymbol = 0;
 };
 
+// The most cards a slot machine's double-up row is called for.
+constexpr int32_t SlotDoubleUpLimit = 8;
+
 // The set-up of a slot type; nullptr for a type that is not a slot machine.
 const TSlotSetup* SlotSetupOf(int32_t gameType);
 // Whether a normal spin of the type can fill its strips (the main room offers only those).

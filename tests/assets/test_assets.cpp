@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -394,6 +395,53 @@ TEST(InstallationData, MusicIsStandardMidiOfAMinuteThatLoopsOnABar) {
       EXPECT_EQ(end % (4L * m.ppq), 0) << rec;
     }
   }
+}
+
+// ------------------------------------------------------------------ themes
+
+// The four corner colours of a theme value "$AABBGGRR_..._..._..." (or decimal, -1 white).
+std::vector<uint32_t> Corners(const std::string& value) {
+  std::vector<uint32_t> out;
+  size_t start = 0;
+  for (;;) {
+    const size_t bar = value.find('_', start);
+    const std::string part = value.substr(start, bar - start);
+    out.push_back(!part.empty() && part[0] == '$'
+                      ? static_cast<uint32_t>(std::stoul(part.substr(1), nullptr, 16))
+                      : static_cast<uint32_t>(std::stol(part)));
+    if (bar == std::string::npos) return out;
+    start = bar + 1;
+  }
+}
+
+// A colour key of a theme gives the four corners a control is drawn with; fewer values leave
+// the first corners black. A roll-over colour tints a lit control, so each of its channels is
+// light.
+TEST(InstallationData, EveryThemeColourFillsFourCornersAndHoversAreLightTints) {
+  int themes = 0, hovers = 0;
+  for (const auto& r : Pak().records) {
+    if (!EndsWith(r.Name, "\\theme.scn")) continue;
+    ++themes;
+    std::string section;
+    std::istringstream text(Pak().Read(r.Name));
+    for (std::string line; std::getline(text, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (!line.empty() && line[0] == '[') section = line;
+      const size_t eq = line.find('=');
+      if (eq == std::string::npos || line[0] == ';') continue;
+      const std::string key = line.substr(0, eq);
+      if (!EndsWith(key, "Color4") && !EndsWith(key, "Effect_Color")) continue;
+      const std::vector<uint32_t> corners = Corners(line.substr(eq + 1));
+      const std::string where = r.Name + " " + section + " " + key;
+      EXPECT_EQ(corners.size(), 4u) << where;
+      if (key != "RollOverEffect_Color") continue;
+      ++hovers;
+      for (uint32_t c : corners)
+        for (int shift : {0, 8, 16}) EXPECT_GE((c >> shift) & 0xFF, 0x80u) << where;
+    }
+  }
+  EXPECT_GE(themes, 20);
+  EXPECT_GT(hovers, 100);
 }
 
 // ------------------------------------------------------------------ fonts

@@ -1,16 +1,20 @@
 // The first start of an installed game: run from the bin/ folder of a read-only installation
 // with a fresh user's data folder, the real start-up finds the installation data in the prefix,
-// and a player created through the profile window, signed in and playing a machine leaves every
-// file it stores in the user's data folder.
+// the help shows the installed pages, and a player created through the profile window, signed
+// in and playing a machine leaves every file it stores in the user's data folder.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "app/mainform.h"
 #include "gamecore/lxgame.h"
+#include "gui/lxcontrols.h"
+#include "persistence/lxapplication.h"
 #include "persistence/lxsettings.h"
 #include "persistence/playersunit.h"
 #include "platform/lxfiles.h"
+#include "platform/lxhtmlview.h"
+#include "screens/helpform.h"
 #include "screens/mainroomunit.h"
 #include "support/lxtestprogram.h"
 
@@ -18,6 +22,12 @@ namespace lx {
 namespace {
 
 using test::TLxTestProgram;
+
+// The open help window, the owner of its page panel.
+TfrmHelp* HelpWindow(const TLxTestProgram& test) {
+  TLxCustomControl* panel = test.Find("PNL_HTMLVIEW");
+  return panel ? dynamic_cast<TfrmHelp*>(panel->Owner()) : nullptr;
+}
 
 std::string Stored(const std::string& path) {
   return ReadWholeFile(path).value_or(std::string());
@@ -32,6 +42,7 @@ TEST(InstalledGame, FirstStartKeepsEveryPlayerFileInTheUsersDataFolder) {
   ASSERT_FALSE(FileExists(user + "Players/players.xml")) << "not a first start";
 
   TLxTestProgram test;
+  TfrmHelp* help = nullptr;
   auto typeInto = [&](const std::string& field, const std::string& text) {
     test.ClickControl(field);
     for (char ch : text) test.Key(static_cast<uint16_t>(static_cast<unsigned char>(ch)));
@@ -58,8 +69,30 @@ TEST(InstalledGame, FirstStartKeepsEveryPlayerFileInTheUsersDataFolder) {
             [&] {
               ASSERT_NE(Players->CurrentPlayer, nullptr);
               EXPECT_EQ(Players->CurrentPlayer->PlayerName, "MAX");
-              test.ClickControl("IMG_GAME_LXG_VP_JACKSORBETTER");
+              test.ClickControl("BTN_HELP");
             })
+      // The help reads the installed pages: its index, and a game page through its link.
+      .Then("the help shows its index", test.ShownFor("PNL_HTMLVIEW"),
+            [&] {
+              help = HelpWindow(test);
+              ASSERT_NE(help, nullptr);
+              EXPECT_EQ(help->Viewer->CurrentFile(), installData + "Help/index.html");
+              EXPECT_FALSE(help->Viewer->PageMissing());
+              int32_t x = 0, y = 0, w = 0, h = 0;
+              ASSERT_TRUE(help->Viewer->FindLink("lxg_vp_jacksorbetter.html", x, y, w, h));
+              test.Click(help->PnlHtmlView->Left() + x + w / 2,
+                         help->PnlHtmlView->Top() + y + h / 2);
+            })
+      .Then(
+          "the help shows a game page",
+          [&] { return help->Viewer->Title() == "JACKS OR BETTER 9/6"; },
+          [&] {
+            EXPECT_FALSE(help->Viewer->PageMissing());
+            EXPECT_EQ(AppInfo->HomePage, "file://" + installData + "Help/index.html");
+            test.ClickControl("BTN_CLOSE");
+          })
+      .Then("the main room shows again", test.ShownFor("IMG_GAME_LXG_VP_JACKSORBETTER"),
+            [&] { test.ClickControl("IMG_GAME_LXG_VP_JACKSORBETTER"); })
       .Then(
           "the poker machine is open",
           [&] {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
+#include "gamecore/lxpokerrules.h"
 #include "poker/pokerdeck.h"
 #include "poker_fixture.h"
 
@@ -41,17 +43,51 @@ TEST_F(PokerLook, EveryPokerSceneWithADealtHand) {
   }
 }
 
-TEST_F(PokerLook, DoubleUpViews) {
-  for (int32_t type : {1, 5, 10, 17}) {
-    SCOPED_TRACE(type);
-    TPoker& game = Open(type);
+// Share of the pixels of a rectangle that differ between two pictures.
+double ShareChanged(const std::vector<TLxColor>& a, const std::vector<TLxColor>& b) {
+  size_t changed = 0;
+  for (size_t i = 0; i < a.size(); ++i) changed += a[i] != b[i] ? 1 : 0;
+  return a.empty() ? 0.0 : static_cast<double>(changed) / static_cast<double>(a.size());
+}
+
+// Every poker type's double-up view after a royal flush: the first card of the row and the
+// title are on screen (taking the double-up panel away changes their pixels: nothing of the
+// machine is drawn over them), and where the double-up covers the main cards it lies on their
+// place. The pictures are written under build/test-output/poker/.
+TEST_F(PokerLook, EveryDoubleUpViewShowsItsRowAndTitle) {
+  for (const TPokerConfig& config : PokerConfigs()) {
+    SCOPED_TRACE(config.GameType);
+    TPoker& game = Open(config.GameType);
     PokerForcedHand = [] { return 4; };
     Key('M');
     PokerForcedHand = nullptr;
     Key('M');
-    EXPECT_TRUE(game.State == PokerStateDoubleUp || game.State == PokerStateThreeDealWin);
-    App.Frames(2);
-    App.SavePng("poker/doubleup_type" + std::to_string(type) + ".png");
+    ASSERT_TRUE(game.State == PokerStateDoubleUp || game.State == PokerStateThreeDealWin);
+    App.Frames(4);
+    App.SavePng("poker/doubleup_type" + std::to_string(config.GameType) + ".png");
+    TLxCustomControl* panel = Scene().FindControl("PNL_DOUBLEUP");
+    ASSERT_NE(panel, nullptr);
+    auto pixelsOf = [&](const char* name) {
+      const TLxCustomControl* c = Scene().FindControl(name);
+      std::vector<TLxColor> out;
+      if (!c) return out;
+      for (int32_t y = c->Top(); y < c->Top() + c->Height(); y += 2)
+        for (int32_t x = c->Left(); x < c->Left() + c->Width(); x += 2)
+          out.push_back(App.Pixel(x, y));
+      return out;
+    };
+    const auto card = pixelsOf("CARD_DUP_1"), title = pixelsOf("LBL_DUPTITLE");
+    panel->SetVisible(false);
+    App.Frames(4);
+    EXPECT_GT(ShareChanged(card, pixelsOf("CARD_DUP_1")), 0.5);
+    EXPECT_GT(ShareChanged(title, pixelsOf("LBL_DUPTITLE")), 0.02);
+    panel->SetVisible(true);
+    if (config.Has(fDupOverCards)) {
+      const TLxCustomControl* dup = Scene().FindControl("CARD_DUP_1");
+      const TLxCustomControl* main = Scene().FindControl("CARD_MAIN_1");
+      EXPECT_GE(dup->Top(), main->Top());
+      EXPECT_LE(dup->Top() + dup->Height(), main->Top() + main->Height());
+    }
   }
 }
 

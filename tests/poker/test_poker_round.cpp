@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "gamecore/lxdoubleup.h"
 #include "poker/pokerdeck.h"
@@ -249,6 +251,51 @@ TEST_F(PokerRound, WithCardEffectsTheCardsSlideInFromTheLeftEdge) {
   EXPECT_LT(leftmost, home - 100);
   EXPECT_EQ(Card(3).Left(), home);
   EXPECT_EQ(game.State, PokerStateHolding);
+}
+
+// While a double-up waits, pointing at a HOLD button names its call in the hint line; the
+// BIG/SMALL arrows show only where a row of cards is called.
+TEST_F(PokerRound, DoubleUpHoldButtonsNameTheirCallsInTheHintLine) {
+  struct TCase {
+    int32_t Type;
+    std::vector<std::string> Hints;  // HOLD 1 .. 5
+  };
+  const std::string d = "DOUBLE UP: ";
+  const TCase cases[] = {
+      {10, {"", d + "SMALL (ACE TO 6)", "", d + "BIG (8 TO KING)", d + "TAKE HALF"}},
+      {12, {"", d + "RED (HEARTS, DIAMONDS)", "", d + "BLACK (CLUBS, SPADES)", d + "TAKE HALF"}},
+      {5, {"", d + "RED (HEARTS, DIAMONDS)", "", d + "BLACK (CLUBS, SPADES)", ""}},
+      {17, {"", d + "PICK CARD 2", d + "PICK CARD 3", d + "PICK CARD 4", d + "PICK CARD 5"}},
+  };
+  std::vector<std::string> hints;
+  App.Main->OnHint = [&](const std::string& hint) { hints.push_back(hint); };
+  // The hint shown on entering each HOLD button from elsewhere.
+  auto pointAtHolds = [&] {
+    std::vector<std::string> shown;
+    for (TLxButton* hold : Scene().btnHold) {
+      App.MoveTo(400, 20);
+      App.Pump();
+      hints.clear();
+      App.MoveTo(hold->Left() + hold->Width() / 2, hold->Top() + hold->Height() / 2);
+      App.Pump();
+      shown.push_back(hints.empty() ? "<no hint>" : hints.back());
+    }
+    return shown;
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Type);
+    TPoker& game = Open(c.Type);
+    EXPECT_EQ(pointAtHolds(), std::vector<std::string>(5, ""));
+    PokerForcedHand = [] { return 4; };
+    Key('M');
+    PokerForcedHand = nullptr;
+    Key('M');
+    ASSERT_EQ(game.State, PokerStateDoubleUp);
+    EXPECT_EQ(pointAtHolds(), c.Hints);
+    const bool row = c.Type != 17;
+    EXPECT_EQ(Scene().imgDupHitUp->Visible(), row);
+    EXPECT_EQ(Scene().imgDupHitDown->Visible(), row);
+  }
 }
 
 TEST_F(PokerRound, TakeHalfRoundsUp) {

@@ -17,6 +17,7 @@
 #include "screens/loaderunit.h"
 #include "screens/optionsform.h"
 #include "screens_fixture.h"
+#include "shell/lxaudio.h"
 
 namespace lx::test {
 namespace {
@@ -116,6 +117,41 @@ TEST(OptionsWindow, EveryOptionChangedByClicksIsWrittenToSettings) {
   EXPECT_FALSE(stored.optMusicEnabled);
   EXPECT_FALSE(stored.optCardEffects);
   EXPECT_TRUE(stored.optFullScreen);
+}
+
+// A music volume step stops the current piece, gives it the new volume and plays it again, also
+// when the music is switched off.
+TEST(OptionsWindow, MusicVolumeStepsReplayTheCurrentPieceAtTheNewVolume) {
+  TScreensApp app;
+  Settings->optMusicEnabled = true;
+  Settings->optMusicVolume = 50;
+  Sounds->PlayMusic(1);
+  TLxSoundItem* music = Sounds->CurrentMusic;
+  ASSERT_NE(music, nullptr);
+  auto* options = new TfrmOptions(app.Main->MainScene);
+  std::vector<int32_t> volumes, voices;
+  auto played = [&] {
+    volumes.push_back(Sounds->SoundEngine->History().back().Volume);
+    voices.push_back(Sounds->SoundEngine->PlayingVoices(music));
+  };
+  auto script = app.Script();
+  script->At(FadedIn, [&] { app.ClickOn(options->BtnMusicUp); })
+      .At(FadedIn + 8,
+          [&] {
+            played();
+            app.ClickOn(options->CbMusicEnabled);  // off: the piece stops
+          })
+      .At(FadedIn + 16, [&] { app.ClickOn(options->BtnMusicDown); })
+      .At(FadedIn + 24, [&] {
+        played();
+        options->Close();
+      });
+  script->Start();
+  options->ShowModal();
+  EXPECT_FALSE(script->Overran);
+  delete options;
+  EXPECT_EQ(volumes, (std::vector<int32_t>{60, 50}));
+  EXPECT_EQ(voices, (std::vector<int32_t>{1, 1}));
 }
 
 TEST(CreditWindow, MovesTheBankIntoTheMachineAndRefusesWhatTheBankLacks) {

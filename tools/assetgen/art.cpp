@@ -495,11 +495,19 @@ void ArtLibrary::ParseText(const std::string& text, const std::string& fileName)
         ++depth;
       if (tok[0] == "end") {
         if (depth == 0) {
-          if (current.kind == "shape")
+          // A name given twice would silently draw whichever file came last.
+          if (current.kind == "shape") {
+            if (const Block* first = FindShape(current.name))
+              Fail(current.where,
+                   "shape " + current.name + " is already defined at " + first->where);
             shapes_[current.name] = current;
-          else if (current.kind == "image")
+          } else if (current.kind == "image") {
+            for (const Block& image : images_)
+              if (image.name == current.name)
+                Fail(current.where,
+                     "image " + current.name + " is already defined at " + image.where);
             images_.push_back(current);
-          else
+          } else
             others_.push_back(current);
           open = nullptr;
           continue;
@@ -763,6 +771,33 @@ class Painter {
     cairo_new_path(cr);
   }
 
+  // Titles left at X, pays right at X + W, rows STEP apart; the top row in "first".
+  void PayRows(cairo_t* cr, const Op& op) {
+    if (op.pos.size() < 7) Fail(op.where, "payrows ID X Y W STEP N");
+    const ArtLibrary::PayRows* rows = lib_.PayTable(op.pos[1]);
+    if (!rows) Fail(op.where, "payrows: no pay table for " + op.pos[1]);
+    const int count = static_cast<int>(op.P(6));
+    if (count < 1 || count > static_cast<int>(rows->size()))
+      Fail(op.where, "payrows: " + op.pos[1] + " has " + std::to_string(rows->size()) + " rows");
+    const double x = op.P(2), y = op.P(3), w = op.P(4), step = op.P(5);
+    for (int k = 0; k < count; ++k) {
+      const auto& [title, pay] = (*rows)[static_cast<size_t>(k)];
+      Op cell;
+      cell.where = op.where;
+      cell.kv = op.kv;
+      cell.kv.erase("first");
+      if (k == 0 && op.Has("first")) cell.kv["fill"] = op.Str("first");
+      const std::string top = Num(y + k * step);
+      cell.pos = {"text", Num(x), top, title};
+      cell.kv["fit"] = Num(w * 0.7);
+      Text(cr, cell);
+      cell.pos = {"text", Num(x + w), top, std::to_string(pay)};
+      cell.kv.erase("fit");
+      cell.kv["align"] = "r";
+      Text(cr, cell);
+    }
+  }
+
   void Text(cairo_t* cr, const Op& op) {
     if (op.pos.size() < 4) Fail(op.where, "text X Y \"STRING\"");
     double x = op.P(1), y = op.P(2);
@@ -1006,6 +1041,8 @@ class Painter {
       FillStroke(cr, op);
     } else if (n == "text") {
       Text(cr, op);
+    } else if (n == "payrows") {  // payrows ID X Y W STEP N [first=] [fill=] [font=] [size=]
+      PayRows(cr, op);
     } else if (n == "use") {
       Use(cr, op, scopes);
     } else if (n == "pips") {  // pips X Y W H SIZE [table=] [rank=]: suit pips from a pip table

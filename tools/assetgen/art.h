@@ -9,6 +9,8 @@
 //                               with frames, PATH, PATH_2 .. PATH_N with $frame = 1..N
 //   KIND NAME ... end           any other block (card sets, pip layouts) kept for the composers
 // Inside shapes and images one drawing operation per line; see the renderer for the list.
+// "payrows ID X Y W STEP N" draws the top N rows of game ID's pay table from the catalog, so a
+// picture of a machine cannot promise pays the machine does not make.
 #pragma once
 
 #include <cairo.h>
@@ -65,6 +67,14 @@ class ArtLibrary {
   void Draw(cairo_t* cr, const Block& block, const Vars& vars) const;
   // Renders an image block (one frame) to a new ARGB32 surface.
   cairo_surface_t* Render(const Block& image, int frame, const Vars& extra = {}) const;
+  // The pay tables the "payrows" operation draws, by game identifier: (title, pay per coin),
+  // top row first. Set by the generator from the game catalog.
+  using PayRows = std::vector<std::pair<std::string, int>>;
+  void SetPayTables(std::map<std::string, PayRows> tables) { payTables_ = std::move(tables); }
+  const PayRows* PayTable(const std::string& id) const {
+    auto it = payTables_.find(id);
+    return it == payTables_.end() ? nullptr : &it->second;
+  }
   // Adds a block built by a composer (cards) to the images.
   void AddImage(Block block) { images_.push_back(std::move(block)); }
 
@@ -76,6 +86,7 @@ class ArtLibrary {
   std::map<std::string, Block> shapes_;
   std::vector<Block> images_;
   std::vector<Block> others_;
+  std::map<std::string, PayRows> payTables_;
 };
 
 // Splits a line into tokens at blanks; double quotes group (and are removed).

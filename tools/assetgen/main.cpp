@@ -21,6 +21,7 @@
 #include <sstream>
 
 #include "art.h"
+#include "gamecore/lxgamemanager.h"
 #include "media.h"
 #include "platform/lxfiles.h"
 #include "sound.h"
@@ -176,6 +177,13 @@ int Run(const Options& opt) {
 
   // Pictures.
   ArtLibrary lib(opt.fonts);
+  std::map<std::string, ArtLibrary::PayRows> pays;
+  const TLxGameManager catalog;
+  for (const auto& game : catalog.Games)
+    for (int32_t i = 0; i < game->PayTable.Count(); ++i)
+      pays[game->IDStr].emplace_back(HandTitle(game->PayTable.Items(i)->HandIDStr),
+                                     game->PayTable.Items(i)->Value);
+  lib.SetPayTables(std::move(pays));
   for (const auto& file : FilesWithExtension(opt.data + "/art/", ".art")) lib.ParseFile(file);
   ComposeCards(lib);
   std::map<std::string, std::vector<std::pair<std::string, cairo_surface_t*>>> sheets;

@@ -2,11 +2,13 @@
 // Writes the installation's help: the pages, style sheets and pictures of the page folder are
 // copied, the game list of the
 // catalog replaces "<!--GAMES-->" in index.html, and each game of the catalog gets a page of its
-// own built from the sections of helpsections.
+// own built from the sections of helpsections; the keys page gets the double-up calls of the
+// poker machines ("<!--DOUBLEUPCALLS-->").
 #include <cstdio>
 #include <string>
 
 #include "gamecore/lxgamemanager.h"
+#include "gamecore/lxpokerrules.h"
 #include "helpsections.h"
 #include "platform/lxfiles.h"
 
@@ -35,6 +37,35 @@ std::string GameList(const lx::TLxGameManager& catalog) {
     out += "</ul>\n";
   }
   return out;
+}
+
+// The calls of the HOLD buttons in each poker machine's double-up, as the machine makes them.
+std::string DoubleUpCalls(const lx::TLxGameManager& catalog) {
+  std::string out = "<table class=\"keys\"><tr><th>MACHINE</th>";
+  for (int32_t hold = 1; hold <= 5; ++hold) out += "<th>HOLD " + std::to_string(hold) + "</th>";
+  out += "</tr>\n";
+  for (const auto& game : catalog.Games) {
+    const lx::TPokerConfig* config = lx::PokerConfigOf(game->GameType);
+    if (!config) continue;
+    out += "<tr><td>" + Html(game->Title) + "</td>";
+    for (int32_t hold = 1; hold <= 5; ++hold)
+      out += "<td>" + Html(lx::DoubleUpCallText(config->DoubleUpKind, config->Features, hold)) +
+             "</td>";
+    out += "</tr>\n";
+  }
+  return out + "</table>";
+}
+
+// Replaces mark in text by what; false (with a message) when the page lacks the mark.
+bool Fill(std::string& text, const std::string& page, const std::string& mark,
+          const std::string& what) {
+  const size_t at = text.find(mark);
+  if (at == std::string::npos) {
+    std::fprintf(stderr, "helpgen: %s has no %s\n", page.c_str(), mark.c_str());
+    return false;
+  }
+  text.replace(at, mark.size(), what);
+  return true;
 }
 
 std::string GamePageText(const lx::TGameInfo& game) {
@@ -92,15 +123,9 @@ int main(int argc, char** argv) {
       return 1;
     }
     std::string text = *bytes;
-    if (name == "index.html") {
-      const std::string mark = "<!--GAMES-->";
-      const size_t at = text.find(mark);
-      if (at == std::string::npos) {
-        std::fprintf(stderr, "helpgen: index.html has no %s\n", mark.c_str());
-        return 1;
-      }
-      text.replace(at, mark.size(), GameList(catalog));
-    }
+    if (name == "index.html" && !Fill(text, name, "<!--GAMES-->", GameList(catalog))) return 1;
+    if (name == "keys.html" && !Fill(text, name, "<!--DOUBLEUPCALLS-->", DoubleUpCalls(catalog)))
+      return 1;
     ok = Write(out + name, text) && ok;
   }
   for (const auto& game : catalog.Games)

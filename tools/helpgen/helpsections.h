@@ -23,6 +23,9 @@ const std::vector<TSection>& GameSections();
 // Text with <, > and & escaped.
 std::string Html(const std::string& text);
 
+// The title of a pay row of a game: a slot machine's rows name the symbols of its own reels.
+std::string PayTitle(const lx::TGameInfo& game, const std::string& handId);
+
 // The page name of a game: its identifier in lower case + ".html".
 std::string GamePage(const lx::TGameInfo& game);
 

@@ -51,7 +51,7 @@ std::string SlotOdds(const lx::TGameInfo& game) {
       "RETURN</th></tr>";
   for (const lx::TSlotHandOdds& h : base.Hands) {
     if (h.Probability <= 0) continue;
-    out += "<tr><td>" + Html(lx::HandTitle(h.HandIDStr)) + "</td><td>" +
+    out += "<tr><td>" + Html(PayTitle(game, h.HandIDStr)) + "</td><td>" +
            (h.Screen ? "the bet" : "a line") + "</td><td class=\"num\">" +
            Number(h.Screen ? "1 in %.0f spins" : "1 in %.0f lines", 1 / h.Probability) +
            "</td><td class=\"num\">" + Number("%.2f %%", 100 * h.Return) + "</td></tr>";
