@@ -21,11 +21,13 @@ int32_t VolumeStep(int32_t value, bool up) {
 namespace {
 
 // The music piece playing now, given its volume again or stopped.
-void RestartMusic(int32_t volume) {
+// The current piece stops and takes the new level; it plays again only while music is switched
+// on, so a volume step never starts music the player has switched off.
+void RestartMusic(int32_t volume, bool enabled) {
   if (!Sounds || !Sounds->CurrentMusic || !Sounds->SoundEngine) return;
   Sounds->SoundEngine->Stop(Sounds->CurrentMusic);
   Sounds->CurrentMusic->Volume = volume;
-  Sounds->SoundEngine->Play(Sounds->CurrentMusic);
+  if (enabled) Sounds->SoundEngine->Play(Sounds->CurrentMusic);
 }
 
 }  // namespace
@@ -117,8 +119,7 @@ void TfrmOptions::MusicVolume(bool up) {
   if (!Settings) return;
   Settings->optMusicVolume = VolumeStep(Settings->optMusicVolume, up);
   PbMusicVolume->SetPosition(Settings->optMusicVolume);
-  // The player hears the new level at once, even while the music is switched off.
-  RestartMusic(Settings->optMusicVolume);
+  RestartMusic(Settings->optMusicVolume, Settings->optMusicEnabled);
 }
 
 void TfrmOptions::CardEffectsClicked() {

@@ -121,7 +121,7 @@ TEST(OptionsWindow, EveryOptionChangedByClicksIsWrittenToSettings) {
 
 // A music volume step stops the current piece, gives it the new volume and plays it again, also
 // when the music is switched off.
-TEST(OptionsWindow, MusicVolumeStepsReplayTheCurrentPieceAtTheNewVolume) {
+TEST(OptionsWindow, MusicVolumeStepsReplayTheCurrentPieceAtTheNewVolumeOnlyWhileMusicIsOn) {
   TScreensApp app;
   Settings->optMusicEnabled = true;
   Settings->optMusicVolume = 50;
@@ -150,8 +150,10 @@ TEST(OptionsWindow, MusicVolumeStepsReplayTheCurrentPieceAtTheNewVolume) {
   options->ShowModal();
   EXPECT_FALSE(script->Overran);
   delete options;
-  EXPECT_EQ(volumes, (std::vector<int32_t>{60, 50}));
-  EXPECT_EQ(voices, (std::vector<int32_t>{1, 1}));
+  // On: the piece plays again at 60. Off: it takes the new level and stays silent.
+  EXPECT_EQ(volumes, (std::vector<int32_t>{60, 60}));
+  EXPECT_EQ(voices, (std::vector<int32_t>{1, 0}));
+  EXPECT_EQ(music->Volume, 50);
 }
 
 TEST(CreditWindow, MovesTheBankIntoTheMachineAndRefusesWhatTheBankLacks) {
