@@ -2,6 +2,7 @@
 // without a player, the main room, the navigation bar, the stored files and the shut-down.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -384,7 +385,9 @@ TEST(Program, EveryMachineOfTheCasinoOpensFromTheMainRoom) {
           ids.push_back(image->Name().substr(std::string("IMG_GAME_").size()));
         openNext();
       });
-  for (int32_t i = 0; i < 16; ++i) {
+  // The fifteen games of the default casino (CHERRY MASTER 1X3, which cannot pay, is not one).
+  constexpr int32_t Offered = 15;
+  for (int32_t i = 0; i < Offered; ++i) {
     test.Then(
             "machine " + std::to_string(i) + " is open",
             [&] {
@@ -412,7 +415,8 @@ TEST(Program, EveryMachineOfTheCasinoOpensFromTheMainRoom) {
   }
   EXPECT_EQ(test.Run(20000), 0);
   EXPECT_EQ(test.Stuck, "");
-  EXPECT_EQ(ids.size(), 16u);
+  EXPECT_EQ(ids.size(), static_cast<size_t>(Offered));
+  EXPECT_EQ(std::find(ids.begin(), ids.end(), "LXG_SLOT_1X3FRUITS"), ids.end());
   EXPECT_EQ(next, ids.size());
   for (const std::string& line : LogLines())
     EXPECT_EQ(line.find("ERROR"), std::string::npos) << line;
