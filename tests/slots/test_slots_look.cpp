@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/lxrandom.h"
 #include "gamecore/lxcard.h"
@@ -138,6 +139,48 @@ TEST(SlotsLook, DoubleUpMarkerAndResultFollowTheWrappedRow) {
     EXPECT_LE(result->Left() + result->Width(), panel->Left() + panel->Width());
     EXPECT_GE(result->Top(), line->Top());
     EXPECT_LE(result->Top() + result->Height(), line->Top() + line->Height());
+  }
+}
+
+}  // namespace lx
+
+namespace lx {
+
+// Each line-bet badge lies over the reel frames it touches: hiding the frames changes none of
+// its pixels, and a click anywhere on it shows its line.
+TEST(SlotsLook, LineBetBadgesLieOverTheReelFrames) {
+  for (int32_t type : {31, 32, 33, 34, 41}) {
+    SCOPED_TRACE(type);
+    TSlotsFixture f(type);
+    f.App.Frames(3);
+    if (type == 31) f.Shot("slots3x3v1_badges.png");
+    TSlotsScene& s = f.Scene();
+    auto insetCorners = [&](const TLxLabel* l) {
+      std::vector<TLxColor> pixels;
+      for (int32_t x : {l->Left() + 3, l->Left() + l->Width() - 4})
+        for (int32_t y : {l->Top() + 3, l->Top() + l->Height() - 4})
+          pixels.push_back(f.App.Pixel(x, y));
+      return pixels;
+    };
+    std::vector<std::vector<TLxColor>> withFrames;
+    for (int32_t k = 1; k <= s.LineBetLabelCount; ++k)
+      withFrames.push_back(insetCorners(s.LineBetLabels[static_cast<size_t>(k)]));
+    for (int32_t i = 1; i <= s.ReelCount; ++i)
+      s.ReelFrames[static_cast<size_t>(i)]->SetVisible(false);
+    f.App.Frames(1);
+    for (int32_t k = 1; k <= s.LineBetLabelCount; ++k)
+      EXPECT_EQ(insetCorners(s.LineBetLabels[static_cast<size_t>(k)]),
+                withFrames[static_cast<size_t>(k - 1)])
+          << "LBL_LINEBET_" << k;
+    for (int32_t i = 1; i <= s.ReelCount; ++i)
+      s.ReelFrames[static_cast<size_t>(i)]->SetVisible(true);
+    // The badge's far corner takes the click.
+    const TLxLabel* badge = s.LineBetLabels[1];
+    f.App.Click(badge->Left() + badge->Width() - 3, badge->Top() + badge->Height() - 3);
+    f.App.Frames(2);
+    bool shown = false;
+    for (const TLxLine* marker : f.Game->Lines[0].Markers) shown = shown || marker->Visible();
+    EXPECT_TRUE(shown);
   }
 }
 
