@@ -31,6 +31,8 @@ class MainRoomScreen : public ::testing::Test {
     Bar->Show();
     Room = std::make_unique<TMainRoom>(&Casino);
     Room->EnterRoom();
+    Bar->UpdateButtons();
+    app.Main->OnHint = [this](const std::string& hint) { Bar->ShowHint(hint); };
     app.Frames(60);
   }
   ~MainRoomScreen() override {
@@ -82,6 +84,60 @@ TEST_F(MainRoomScreen, EveryGameOfBothMenusCanBePointedAtAndShowsItsPreview) {
   EXPECT_EQ(slots, (std::vector<std::string>{"RERID OVOZA 3X3", "RERID OVOZA II 3X3",
                                              "VAZIR ORIRE 3D3", "ROVIV ODIVA 3D3"}));
   EXPECT_EQ(Scene().FindControl("IMG_GAME_LXG_SLOT_1X3FRUITS"), nullptr);
+}
+
+// Whether the label's text, laid out, lies inside it: "" when it does, else what sticks out.
+std::string Overflow(const TLxLabel& label) {
+  if (label.ScrollMode() == 2 || label.Caption().empty()) return "";  // marquees run past
+  if (label.MaxLineWidth() <= label.Width() && label.TextBlockHeight() <= label.Height()) return "";
+  return label.Name() + " \"" + label.Caption() + "\": " + std::to_string(label.MaxLineWidth()) +
+         "x" + std::to_string(label.TextBlockHeight()) + " in " + std::to_string(label.Width()) +
+         "x" + std::to_string(label.Height());
+}
+
+void ExpectEveryCaptionFits(TLxCustomControl* root) {
+  for (int32_t i = 0; i < root->ControlCount(); ++i) {
+    TLxCustomControl* c = root->Controls(i);
+    if (const auto* label = dynamic_cast<const TLxLabel*>(c)) {
+      EXPECT_EQ(Overflow(*label), "");
+    }
+    ExpectEveryCaptionFits(c);
+  }
+}
+
+TEST_F(MainRoomScreen, EveryCaptionHintAndDescriptionFitsItsControl) {
+  // At rest, before the pointer has entered a control, the hint line is empty.
+  EXPECT_FALSE(Bar->Scene->lblHint->Visible());
+  ExpectEveryCaptionFits(&Scene());
+  ExpectEveryCaptionFits(Bar->Scene);
+  // Each game's title and description in the preview.
+  for (TGameInfo* game : Scene().Games) {
+    Scene().lblGameTitle->SetCaption(game->Title);
+    Scene().lblGameDescription->SetCaption(game->Description);
+    EXPECT_EQ(Overflow(*Scene().lblGameTitle), "");
+    EXPECT_EQ(Overflow(*Scene().lblGameDescription), "");
+  }
+  // Every hint of the lobby and the bar in the hint line.
+  std::vector<const TLxControl*> hinted;
+  auto collect = [&](auto&& self, TLxCustomControl* root) -> void {
+    for (int32_t i = 0; i < root->ControlCount(); ++i) {
+      auto* c = dynamic_cast<const TLxControl*>(root->Controls(i));
+      if (c && !c->Hint.empty()) hinted.push_back(c);
+      self(self, root->Controls(i));
+    }
+  };
+  collect(collect, &Scene());
+  collect(collect, Bar->Scene);
+  EXPECT_GT(hinted.size(), 5u);
+  app.MoveTo(790, 300);  // onto the room's background first: entering it empties the line
+  for (const TLxControl* c : hinted) {
+    const TLxCustomControl* under = PointAt(c);
+    EXPECT_EQ(Bar->Scene->lblHint->Caption(), c->Hint) << (under ? under->Name() : "nothing");
+    EXPECT_EQ(Overflow(*Bar->Scene->lblHint), "");
+  }
+  PointAt(Scene().btnProfile);
+  app.Frames(5);
+  app.SavePng("mainroom_hint_profile");
 }
 
 }  // namespace
