@@ -5,6 +5,7 @@
 #include "base/lxerror.h"
 #include "base/lxlog.h"
 #include "gui/lxmessageframe.h"
+#include "gui/lxscroll.h"
 #include "persistence/lxsettings.h"
 #include "scenes/lxanims.h"
 #include "scenes/lxscene.h"
@@ -271,6 +272,8 @@ void TfrmMain::TextInput(const std::string& text) {
 }
 
 void TfrmMain::MouseDown(TLxMouseButton button, uint8_t shift, int32_t x, int32_t y) {
+  FPointerX = x;
+  FPointerY = y;
   if (!InputRoot) return;
   if (Engine) {
     Engine->MouseDownX = x;
@@ -282,7 +285,19 @@ void TfrmMain::MouseDown(TLxMouseButton button, uint8_t shift, int32_t x, int32_
 }
 
 void TfrmMain::MouseMove(uint8_t shift, int32_t x, int32_t y) {
+  FPointerX = x;
+  FPointerY = y;
   if (InputRoot) InputRoot->MouseMove(nullptr, shift, x, y);
+}
+
+void TfrmMain::MouseWheel(int32_t notches) {
+  if (!InputRoot) return;
+  for (TLxCustomControl* c = InputRoot->ControlAt(FPointerX, FPointerY); c; c = c->Parent()) {
+    if (auto* scroll = dynamic_cast<TLxScrollControl*>(c)) {
+      scroll->ScrollRows(-notches);
+      return;
+    }
+  }
 }
 
 void TfrmMain::MouseUp(TLxMouseButton button, uint8_t shift, int32_t x, int32_t y) {
@@ -305,6 +320,9 @@ void TfrmMain::Dispatch(const TLxEvent& event) {
       break;
     case TLxEventKind::MouseUp:
       MouseUp(event.Button, event.Shift, event.X, event.Y);
+      break;
+    case TLxEventKind::MouseWheel:
+      MouseWheel(event.Wheel);
       break;
     case TLxEventKind::Activate:
       Active = true;

@@ -71,6 +71,8 @@ class TfrmMain : public TLxHost {
   void MouseDown(TLxMouseButton button, uint8_t shift, int32_t x, int32_t y);
   void MouseMove(uint8_t shift, int32_t x, int32_t y);
   void MouseUp(TLxMouseButton button, uint8_t shift, int32_t x, int32_t y);
+  // Scrolls the list or scroll box under the pointer by a row per notch.
+  void MouseWheel(int32_t notches);
   void Dispatch(const TLxEvent& event);
 
   TLxCustomControl* InputRoot = nullptr;
@@ -144,6 +146,8 @@ class TfrmMain : public TLxHost {
   TLxWindow* FWindow;
   std::unique_ptr<TLxMainScene> FMainScene;
   bool FTerminated = false;
+  int32_t FPointerX = -1;  // where the pointer last moved (the wheel scrolls what lies there)
+  int32_t FPointerY = -1;
   int32_t FDepth = 0;  // messages being handled (nested loops inside their handlers)
   std::function<void()> FStartTimer;
   uint32_t FStartTimerAt = 0;

@@ -48,6 +48,11 @@ void ShowCurrentStatistics() {
                        frmMain ? frmMain->CurrentGame : nullptr);
 }
 
+// The profile window; the lobby shows a new name or bank at once.
+void EditProfile() {
+  if (ShowProfileWindow() == mrOk && MainRoom) MainRoom->ShowPlayer();
+}
+
 }  // namespace
 
 namespace {
@@ -174,7 +179,7 @@ void TLxStartup::CreateManagers() {
     if (MainRoom) MainRoom->LeaveGame();
   };
   bar.ShowAbout = [] { ShowModalWindow<TfrmAbout>(); };
-  bar.ShowProfile = [] { ShowProfileWindow(); };
+  bar.ShowProfile = [] { EditProfile(); };
   bar.ShowOptions = [] { ShowOptionsWindow(); };
   bar.ShowHallOfFame = [] { ShowHighScoreWindow(); };
   bar.ShowStatistics = [] { ShowCurrentStatistics(); };
@@ -239,7 +244,7 @@ void TLxStartup::ShowMainRoom() {
       return nullptr;
     };
     services.ShowAbout = [] { ShowModalWindow<TfrmAbout>(); };
-    services.ShowProfile = [] { ShowProfileWindow(); };
+    services.ShowProfile = [] { EditProfile(); };
     services.ShowOptions = [] { ShowOptionsWindow(); };
     services.ShowStatistics = [] { ShowCurrentStatistics(); };
     services.EnterDefaultCasino = [] {

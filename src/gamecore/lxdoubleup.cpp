@@ -1,5 +1,8 @@
 #include "gamecore/lxdoubleup.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "base/lxrandom.h"
 #include "base/lxutils.h"
 #include "gamecore/lxcard.h"
@@ -9,6 +12,7 @@
 #include "gamecore/lxhandeval.h"
 #include "gui/lxhost.h"
 #include "shell/lxaudio.h"
+#include "shell/lxcore.h"
 
 namespace lx {
 
@@ -88,17 +92,50 @@ void TLxDoubleUp::BarLamps(int32_t lit) {
 }
 
 void TLxDoubleUp::PlaceHitMarker() {
-  // The marker's pictures mark places 64 pixels apart, each centred under a card: the row
-  // starts under the middle of the first card, wherever the theme put the cards.
-  TLxCard* first = Scene->DupCard(1);
+  // The marker's picture holds the row's places HitMarkerPlace pixels apart. It is drawn through
+  // a window over the current card's line of the row (the theme may wrap the row onto several
+  // lines), kept on the panel, with its marked place centred under the current card.
+  TLxCard* card = CurrentCard();
   TLxImage* marker = Scene->imgDupHit;
-  if (!first || !marker) return;
-  marker->SetLeft(first->Left() + first->Width() / 2 - HitMarkerPlace / 2);
-  marker->SetTop(first->Top() + first->Height() + 2);
+  if (!card || !marker) return;
+  int32_t left = INT32_MAX, right = INT32_MIN;
+  for (int32_t i = 1; i <= DoubleUpCardCount; ++i) {
+    const TLxCard* other = Scene->DupCard(i);
+    if (other->Top() != card->Top()) continue;
+    const int32_t centre = other->Left() + other->Width() / 2;
+    left = std::min(left, centre - HitMarkerPlace / 2);
+    right = std::max(right, centre + HitMarkerPlace / 2);
+  }
+  const TLxPanel* panel = Scene->pnlDoubleUp;
+  left = std::max(left, panel->Left());
+  right = std::min(right, panel->Left() + panel->Width());
+  marker->SetLeft(left);
+  marker->SetTop(card->Top() + card->Height() + 2);
+  marker->SetWidth(std::max(0, right - left));
+  if (const TLxDUDTexture* texture = marker->Texture.Texture)
+    marker->SetHeight(texture->ImageHeight);
+  marker->DrawLeft =
+      card->Left() + card->Width() / 2 - HitMarkerPlace / 2 - (DupIndex - 1) * HitMarkerPlace;
+  marker->DrawTop = marker->Top();
 }
 
 void TLxDoubleUp::StepHitMarker() {
-  if (Scene && Scene->imgDupHit) Scene->imgDupHit->NextPattern();
+  if (!Scene || !Scene->imgDupHit) return;
+  Scene->imgDupHit->NextPattern();
+  PlaceHitMarker();
+}
+
+void TLxDoubleUp::PlaceResult(const TLxCard& card) {
+  // Beside the current card, level with it. Where that would leave the panel or the row wraps
+  // to another line, on the next card's place instead, which is still empty.
+  TLxLabel* result = Scene->lblDupHit;
+  const TLxCard* next = Scene->DupCard(DupIndex + 1);
+  const TLxPanel* panel = Scene->pnlDoubleUp;
+  const int32_t beside = card.Left() + card.Width() + 2;
+  const bool fits = beside + result->Width() <= panel->Left() + panel->Width();
+  const TLxCard& at = next && (!fits || next->Top() != card.Top()) ? *next : card;
+  result->SetLeft(&at == &card ? beside : at.Left() + (at.Width() - result->Width()) / 2);
+  result->SetTop(at.Top() + (at.Height() - result->Height()) / 2);
 }
 
 void TLxDoubleUp::ShowOutcome(const std::string& word) {
@@ -151,7 +188,6 @@ void TLxDoubleUp::StartDoubleUp(int32_t handCode, bool barActive) {
   NextDupCard();
   // The marker starts again at the row's first card: a row left early would otherwise leave it
   // pointing further along in the next double-up.
-  PlaceHitMarker();
   if (Scene->imgDupHit) Scene->imgDupHit->SetPattern(1);
   StepHitMarker();
 }
@@ -262,7 +298,7 @@ void TLxDoubleUp::CallCard(int32_t choice) {
   const int32_t m = JudgeChoice(choice, word);
   TLxLabel* result = Scene->lblDupHit;
   result->SetCaption(word);
-  result->SetLeft(card->Left() + card->Width() + 2);
+  PlaceResult(*card);
 
   if (m == 0) {
     Data->Win = 0;

@@ -34,8 +34,8 @@ class TLxDoubleUp {
 
   // After a win: the title, the bar (with barActive) from the hand code, the row of cards from
   // the data object's DoubleUpCards (BEAT THE DEALER: four face-down cards and "DOUBLE UP?").
-  // The hit marker goes 2 pixels under the first card, its places centred under cards that
-  // the theme puts HitMarkerPlace pixels apart, and marks the first card.
+  // The hit marker goes 2 pixels under the first card and marks it; it follows the current card
+  // along the row (its places are centred under cards the theme puts HitMarkerPlace apart).
   void StartDoubleUp(int32_t handCode, bool barActive);
   // Waiting for the player: the up arrow blinks (BEAT THE DEALER: custom effect 1 of cards
   // 2..5; off also hides the result label).
@@ -81,7 +81,8 @@ class TLxDoubleUp {
   void BarLamps(int32_t lit);  // lamps 1..lit on, the rest dark
   void LightLamp(int32_t index, bool on);
   void PlaceHitMarker();
-  void StepHitMarker();
+  void StepHitMarker();  // the next picture, placed under the current card
+  void PlaceResult(const TLxCard& card);
   void ShowOutcome(const std::string& word);
   void Pause(uint32_t ms);
   void Play(const char* sound);

@@ -49,12 +49,14 @@ TLxGameScene::TLxGameScene(TLxComponent* owner, const std::string& sceneName)
   imgDupHitDown = Themed<TLxImage>("IMG_DUPHITDOWN", pnlDoubleUp);
   imgDupHitUp = Themed<TLxImage>("IMG_DUPHITUP", pnlDoubleUp);
 
-  // The hit marker is not themed: a picture the size of its texture that the double-up puts
-  // under the row of cards; its pictures mark each card in turn.
+  // The hit marker is not themed: the double-up shows the part of its picture under the current
+  // card's line of the row (clipped, at the picture's own size); its pictures mark each card in
+  // turn.
   imgDupHit = new TLxImage(this);
   imgDupHit->SetName("IMG_DUPHIT");
   imgDupHit->SetParent(pnlDoubleUp);
-  imgDupHit->SetAutosize(true);
+  imgDupHit->SetTextureScaleMode(0);
+  imgDupHit->Clip = true;
   imgDupHit->HitTest = false;
   imgDupHit->Texture.SetGroup("SERIES\\S_3");
   imgDupHit->Texture.SetFileName("IMG");

@@ -84,6 +84,7 @@ void TLxListBoxItems::Clear() {
     Rows.pop_back();
     delete row;
   }
+  if (ListBox) ListBox->ScrollHome();
 }
 
 void TLxListBoxItems::Assign(const std::vector<TLxListEntry>& entries) {

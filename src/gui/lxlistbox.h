@@ -50,7 +50,8 @@ class TLxListBoxItems {
 
   // A new row below the last, of the list's current ItemHeight.
   TLxListBoxItem* Add(const std::string& caption);
-  // Frees every row, last first. The client panel keeps its height and position.
+  // Frees every row, last first. The client panel keeps its height and goes back to its top, so
+  // that the rows added next show from the first.
   void Clear();
   // Clear, then one row per entry with the entry's object as the row's Data.
   void Assign(const std::vector<TLxListEntry>& entries);
@@ -90,6 +91,7 @@ class TLxListBox : public TLxScrollControl {
   // Rows added from now on; rows already there keep their height.
   void SetItemHeight(int32_t value) { FItemHeight = value; }
   int32_t ItemHeight() const { return FItemHeight; }
+  int32_t RowHeight() const override { return FItemHeight; }
   void SetShowHeader(bool value);
   bool ShowHeader() const { return FShowHeader; }
   // Also the room kept above the rows, whether or not the header is shown.

@@ -144,6 +144,17 @@ void TLxScrollControl::ScrollPage(int32_t direction) {
   ClientPanel->SetTop(std::clamp(top, ContentEndTop(), ContentHomeTop()));
 }
 
+void TLxScrollControl::ScrollRows(int32_t rows) {
+  const int32_t top = ClientPanel->Top() - rows * RowHeight();
+  ClientPanel->SetTop(std::clamp(top, ContentEndTop(), ContentHomeTop()));
+  ScrollBar->LayoutThumb();
+}
+
+void TLxScrollControl::ScrollHome() {
+  ClientPanel->SetTop(ContentHomeTop());
+  ScrollBar->LayoutThumb();
+}
+
 void TLxScrollControl::Paint() {
   if (!PaintControl()) return;
   if (Engine) {

@@ -57,6 +57,14 @@ class TLxScrollControl : public TLxPanel, public TLxThemeExtras {
   void ScrollDown();
   // One view height up (direction < 0) or down, kept between the first and the last row.
   void ScrollPage(int32_t direction);
+  // The mouse wheel: rows up (rows < 0) or down by RowHeight each, kept between the first and
+  // the last row.
+  void ScrollRows(int32_t rows);
+  // The content's top back at its home (new content starts at its top).
+  void ScrollHome();
+  // What one notch of the wheel moves.
+  virtual int32_t RowHeight() const { return WheelStep; }
+  static constexpr int32_t WheelStep = 20;
   // Top of the content when it is not scrolled, and the lowest top that still fills the view.
   int32_t ContentHomeTop() const { return Top() + 1 + ClientOffset; }
   int32_t ContentEndTop() const;

@@ -111,6 +111,19 @@ TLxCasinoManager::~TLxCasinoManager() {
   }
 }
 
+void TLxCasinoManager::RenamePlayer(const std::string& oldName, const std::string& newName) {
+  if (oldName == newName) return;
+  for (const auto& casino : Casinos) {
+    TPlayerStatistics* record = casino->FindOrAddPlayer(oldName, false);
+    if (!record) continue;
+    TPlayersStatistics& all = *casino->PlayersStatistics;
+    for (int32_t i = all.Count() - 1; i >= 0; --i)
+      if (all.Items(i) != record && SameText(all.Items(i)->PlayerName, newName)) all.Delete(i);
+    record->PlayerName = newName;
+    casino->Save();
+  }
+}
+
 TLxCasino* TLxCasinoManager::FindCasino(std::string_view name) const {
   for (const auto& c : Casinos)
     if (SameText(c->CasinoID, name)) return c.get();

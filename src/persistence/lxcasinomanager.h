@@ -93,6 +93,9 @@ class TLxCasinoManager {
   TLxCasinoManager& operator=(const TLxCasinoManager&) = delete;
 
   TLxCasino* FindCasino(std::string_view name) const;
+  // A player renamed keeps their statistics: in every casino their record takes the new name
+  // (replacing a record left under that name by a deleted player) and the casino is saved.
+  void RenamePlayer(const std::string& oldName, const std::string& newName);
 
   std::vector<std::unique_ptr<TLxCasino>> Casinos;
 };

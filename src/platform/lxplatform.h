@@ -27,6 +27,7 @@ enum class TLxEventKind : uint8_t {
   MouseDown,  // X, Y in picture coordinates (0..799, 0..599), Button, Shift
   MouseMove,
   MouseUp,
+  MouseWheel,  // Wheel: notches, positive away from the user (up); at the pointer's place
   Activate,    // the application became active
   Deactivate,  // the application lost activation
   Quit,        // the window was closed
@@ -39,6 +40,7 @@ struct TLxEvent {
   TLxMouseButton Button = TLxMouseButton::mbLeft;
   int32_t X = 0;
   int32_t Y = 0;
+  int32_t Wheel = 0;
   std::string Text;
 };
 

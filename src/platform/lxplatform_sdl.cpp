@@ -222,6 +222,10 @@ class TLxSdlWindow : public TLxWindow {
         out.Y = e.motion.y;
         out.Shift = ShiftOf(SDL_GetModState());
         return true;
+      case SDL_MOUSEWHEEL:
+        out.Kind = TLxEventKind::MouseWheel;
+        out.Wheel = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+        return out.Wheel != 0;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
             e.window.event == SDL_WINDOWEVENT_RESTORED) {

@@ -516,8 +516,9 @@ void TPoker::DemoDeal(int32_t preset) {
   DrawCards(15, false, preset);
   RevealDealCards(0, false);
   EvaluateTable();
-  Data->Win = PriceHand();
-  ShowWin();
+  // The demonstration hand's price is shown, never kept as the machine's win: nothing of it
+  // can be paid, and the machine at rest shows its own win again.
+  Scene->lblWinV->SetCaption(IntToStr(PriceHand()));
   MarkPayRow(true);
   AutoHold(true);
   State = GameStateIdle;

@@ -68,6 +68,8 @@ void TPokerDemo::Process() {
       break;
     case 4:
       next();
+      // The machine at rest: the last demonstration hand and its price go.
+      ClearTable();
       scene.imgAdv->SetVisible(false);
       for (TLxCard* card : scene.MainCards) {
         card->SetVisible(true);

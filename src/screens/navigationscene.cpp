@@ -42,6 +42,8 @@ TNavigationScene::TNavigationScene(TLxComponent* owner) : TLxScene(owner, "NAVIG
   Background->NoRender = true;
   lblHint = Make<TLxLabel>(this, nullptr, "LBL_HINT");
   lblHint->SetCaption("HINT");
+  // Shown with the first hint: before the pointer has entered a control the line is empty.
+  lblHint->SetVisible(false);
   mnuFile = MakeMenu(this, "MENU_FILE", "FILE");
   mnuPlayer = MakeMenu(this, "MENU_PLAYER", "PLAYER");
   mnuTools = MakeMenu(this, "MENU_TOOLS", "TOOLS");

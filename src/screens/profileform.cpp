@@ -5,6 +5,7 @@
 #include "gui/lxedit.h"
 #include "gui/lxhost.h"
 #include "gui/lxmessageframe.h"
+#include "persistence/lxcasinomanager.h"
 #include "persistence/lxsettings.h"
 #include "persistence/playersunit.h"
 #include "screens/lxformcontrols.h"
@@ -120,6 +121,8 @@ bool TfrmProfile::Save() {
     Notice("Player " + name + " already exists!");
     return false;
   }
+  // The statistics are stored under the player's name: they follow a rename.
+  if (CasinoManager) CasinoManager->RenamePlayer(player->PlayerName, name);
   player->FirstName = EdtFirstName->Caption();
   player->LastName = EdtLastName->Caption();
   player->PlayerName = name;

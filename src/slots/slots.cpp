@@ -72,8 +72,8 @@ TSlots::TSlots(TGameInfo* gameInfo) : TLxGame(gameInfo) {
   Scene->SetCardSet(CardSet);
 
   DoubleUp = std::make_unique<TLxDoubleUp>(this);
-  // The double-up ends its rounds through EndRound or TakeWin itself; this only catches an end
-  // that did neither.
+  // A lost call has ended the round already; a row won to its end collected the win and ends
+  // the round here, after its "GAME OVER" pause, so that the idle message follows it.
   DoubleUp->OnFinished = [this](TLxDoubleUp*) {
     if (!FRoundEnded) EndRound();
   };
@@ -397,6 +397,9 @@ void TSlots::StartSlotDoubleUp() {
 }
 
 void TSlots::TakeWin() {
+  // Only the double-up collects while the machine is busy (CASH and the automatic take come in
+  // states 5 and 7); its OnFinished ends that round once its last pause is over.
+  const bool doubleUpCollects = State == GameStateBusy;
   State = GameStateBusy;
   Results->Stop();
   DoubleUp->ShowActive(false);
@@ -408,7 +411,7 @@ void TSlots::TakeWin() {
   ShowCredit();
   ShowWin();
   ClearHighlights();
-  EndRound();
+  if (!doubleUpCollects) EndRound();
 }
 
 void TSlots::EndRound() {

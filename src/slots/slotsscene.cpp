@@ -62,7 +62,11 @@ TSlotsScene::TSlotsScene(TLxComponent* owner, const std::string& sceneName, TGam
     ReelFrames[static_cast<size_t>(i)] = frame;
   }
   for (int32_t k = 1; k <= LineBetLabelCount; ++k) {
+    // A badge of its own, drawn over the frames it overlaps, so that the whole of it shows
+    // and takes clicks.
     auto* label = Themed<TLxLabel>("LBL_LINEBET_" + IntToStr(k), ReelsPanel);
+    label->Texture.SetName("img_linebet");
+    label->SetTransparent(false);
     label->SetCaption("0");
     LineBetLabels[static_cast<size_t>(k)] = label;
   }
@@ -146,9 +150,6 @@ TSlotsScene::TSlotsScene(TLxComponent* owner, const std::string& sceneName, TGam
   btnBet2 = button("BTN_BET2", "BET2");
   btnCashAll = button("BTN_CASHALL", "CASH");
   imgAdv = Themed<TLxImage>("IMG_ADV", nullptr);
-  // The hit marker's pictures mark a single row of ten cards 64 pixels apart; the slot
-  // double-up lays its cards out in two rows and shows the current card by its face.
-  if (imgDupHit) imgDupHit->SetVisible(false);
 }
 
 void TSlotsScene::LoadTheme(const std::string& themeName) {

@@ -2,6 +2,7 @@
 // without a player, the main room, the navigation bar, the stored files and the shut-down.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -384,7 +385,9 @@ TEST(Program, EveryMachineOfTheCasinoOpensFromTheMainRoom) {
           ids.push_back(image->Name().substr(std::string("IMG_GAME_").size()));
         openNext();
       });
-  for (int32_t i = 0; i < 16; ++i) {
+  // The fifteen games of the default casino (CHERRY MASTER 1X3, which cannot pay, is not one).
+  constexpr int32_t Offered = 15;
+  for (int32_t i = 0; i < Offered; ++i) {
     test.Then(
             "machine " + std::to_string(i) + " is open",
             [&] {
@@ -412,7 +415,8 @@ TEST(Program, EveryMachineOfTheCasinoOpensFromTheMainRoom) {
   }
   EXPECT_EQ(test.Run(20000), 0);
   EXPECT_EQ(test.Stuck, "");
-  EXPECT_EQ(ids.size(), 16u);
+  EXPECT_EQ(ids.size(), static_cast<size_t>(Offered));
+  EXPECT_EQ(std::find(ids.begin(), ids.end(), "LXG_SLOT_1X3FRUITS"), ids.end());
   EXPECT_EQ(next, ids.size());
   for (const std::string& line : LogLines())
     EXPECT_EQ(line.find("ERROR"), std::string::npos) << line;
@@ -560,6 +564,46 @@ TEST(Program, FirstStartCreatesAPlayerSignsInAndSignsOut) {
   EXPECT_NE(install.Read("Players/players.xml").find("<Password>PW7</Password>"),
             std::string::npos);
   EXPECT_TRUE(install.Exists("settings.xml"));
+}
+
+// Renaming oneself in the profile window keeps one's statistics (the casino's record follows the
+// name) and the lobby shows the new name at once.
+TEST(Program, ARenameInTheProfileKeepsTheStatisticsAndShowsInTheLobby) {
+  TLxScratchInstall install;
+  PrepareAutoLogin(install, "ADA", 2500);
+  install.Put("Casinos/ZodazAreroDozada/casino.xml",
+              "<LxCasino><PlayersStatistics><PlayerStatistics><GamesStatistics>"
+              "<GameStatictics><CreditIn>300</CreditIn><CreditOut>0</CreditOut>"
+              "<GameIDStr>LXG_VP_JACKSORBETTER</GameIDStr></GameStatictics></GamesStatistics>"
+              "<PlayerName>ADA</PlayerName></PlayerStatistics></PlayersStatistics></LxCasino>");
+  TLxTestProgram test(install);
+  test.Program.RunIntro = [] {};
+  test.Then("the main room shows", test.ShownFor("BTN_PROFILE"),
+            [&] { test.ClickControl("BTN_PROFILE"); })
+      .Then("the profile window shows", test.ShownFor("EDT_USERNAME"),
+            [&] {
+              test.ClickControl("EDT_USERNAME");
+              for (int i = 0; i < 3; ++i) test.Key(vk::Right);
+              for (int i = 0; i < 3; ++i) test.Key(vk::Back);
+              TypeKeys(test, "EDT_USERNAME", "ADELE");
+              test.ClickControl("BTN_CLOSE");
+            })
+      .Then(
+          "the profile window closed", [&] { return !test.Showing("EDT_USERNAME"); },
+          [&] {
+            EXPECT_EQ(Caption("LBL_FULLNAME"), "ADELE");
+            TPlayerStatistics* record = frmMain->CurrentCasino->FindOrAddPlayer("ADELE", false);
+            ASSERT_NE(record, nullptr);
+            EXPECT_EQ(record, Players->CurrentPlayer->CasinoStats);
+            EXPECT_EQ(frmMain->CurrentCasino->FindOrAddPlayer("ADA", false), nullptr);
+            frmMain->Terminate();
+          });
+  EXPECT_EQ(test.Run(), 0);
+  EXPECT_EQ(test.Stuck, "");
+  const std::string casino = install.Read("Casinos/ZodazAreroDozada/casino.xml");
+  EXPECT_NE(casino.find("<PlayerName>ADELE</PlayerName>"), std::string::npos);
+  EXPECT_EQ(casino.find("<PlayerName>ADA</PlayerName>"), std::string::npos);
+  EXPECT_NE(casino.find("<CreditIn>300</CreditIn>"), std::string::npos);
 }
 
 }  // namespace

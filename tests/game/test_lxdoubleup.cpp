@@ -17,6 +17,14 @@ class DoubleUpTest : public GameTest {
     Dup = Game->DoubleUp.get();
     Scene = Game->TestScene();
     Dup->OnFinished = [this](TLxDoubleUp*) { ++Finished; };
+    // One line of ten cards 64 pixels apart on a panel that holds them, as the poker themes
+    // lay the row out.
+    Scene->pnlDoubleUp->SetWidth(10 * HitMarkerPlace);
+    for (int32_t i = 1; i <= 10; ++i) {
+      Scene->DupCard(i)->SetLeft((i - 1) * HitMarkerPlace);
+      Scene->DupCard(i)->SetWidth(56);
+      Scene->DupCard(i)->SetHeight(78);
+    }
   }
   // A BIG/SMALL or RED/BLACK row, with a win of `win`.
   void Start(uint8_t kind, std::initializer_list<int32_t> row, uint32_t win = 10,

@@ -106,6 +106,33 @@ TEST_F(CasinoTest, StatisticsTreeRoundTripAndExactForm) {
   EXPECT_EQ(g->GameHands->Items(0)->Value, 3);
 }
 
+// A rename carries the player's records along in every casino, over a record a deleted player
+// left under the new name, and saves each casino; a change of letter case keeps the record too.
+TEST_F(CasinoTest, ARenamedPlayerKeepsTheirStatisticsInEveryCasino) {
+  {
+    TLxCasinoManager m(Casinos, Catalog.Lookup());
+    for (const auto& casino : m.Casinos) {
+      casino->FindOrAddPlayer("ANNA", true)->FindOrAddGame("LXG_VP_C", true)->CreditIn = 70;
+      casino->FindOrAddPlayer("OTTO", true);
+    }
+    m.FindCasino("Second")->FindOrAddPlayer("ANNIE", true)->FindOrAddGame("LXG_VP_C", true);
+    m.RenamePlayer("ANNA", "Annie");
+  }
+  TLxCasinoManager m(Casinos, Catalog.Lookup());
+  for (const auto& casino : m.Casinos) {
+    SCOPED_TRACE(casino->CasinoID);
+    EXPECT_EQ(casino->FindOrAddPlayer("ANNA", false), nullptr);
+    TPlayerStatistics* annie = casino->FindOrAddPlayer("ANNIE", false);
+    ASSERT_NE(annie, nullptr);
+    EXPECT_EQ(annie->PlayerName, "Annie");
+    EXPECT_EQ(annie->FindOrAddGame("LXG_VP_C", false)->CreditIn, 70u);
+    EXPECT_EQ(casino->PlayersStatistics->Count(), 2);
+  }
+  m.RenamePlayer("Annie", "ANNIE");
+  EXPECT_EQ(m.FindCasino("Second")->FindOrAddPlayer("annie", false)->PlayerName, "ANNIE");
+  EXPECT_EQ(m.FindCasino("Second")->PlayersStatistics->Count(), 2);
+}
+
 TEST_F(CasinoTest, UnreadableCasinoFileKeepsWhatWasRead) {
   Write("Casinos/Second/casino.xml",
         "<LxCasino><PlayersStatistics><PlayerStatistics><PlayerName>A</PlayerName>"

@@ -40,7 +40,14 @@ TEST_F(PokerDemoTest, AnEmptyMachineWalksTheJokerShowsAdvertsAndDealsTheDemoHand
   App.SavePng("poker/demo_type14.png");
   RunTo(35);
   EXPECT_EQ(Card(1).Value(), 2);  // four deuces and a joker
+  EXPECT_NE(Caption("LBL_WINV"), "0");
+  EXPECT_EQ(Data().Win, 0u);  // shown, never the machine's: nothing to pay on leaving
   RunTo(1);
+  // Back at rest: "INSERT COIN" over a clean table, without the demonstration's win.
+  RunTo(5);
+  EXPECT_EQ(Caption("LBL_MESSAGE"), "INSERT COIN");
+  EXPECT_EQ(Caption("LBL_WINV"), "0");
+  for (int32_t i = 1; i <= 5; ++i) EXPECT_TRUE(Card(i).FaceDown) << i;
   (void)game;
 }
 

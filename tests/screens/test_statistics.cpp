@@ -7,6 +7,7 @@
 #include "gui/lxcheckbox.h"
 #include "gui/lxlistbox.h"
 #include "persistence/lxcasinomanager.h"
+#include "platform/lxplatform.h"
 #include "screens/statisticsform.h"
 #include "screens_fixture.h"
 
@@ -169,6 +170,59 @@ TEST_F(StatisticsWindow, AtAnOpenMachineShowsThisVisitUntilTheBoxIsUnticked) {
   // The stored statistics, which do not hold this visit yet.
   EXPECT_EQ(games,
             (std::vector<std::string>{"JACKS OR BETTER 9/6|1000|950|95", "DEUCES WILD|0|0|-"}));
+}
+
+// The wheel scrolls a list by a row per notch, between its first and last row; a list whose
+// content changes (the box ticked again) shows its top.
+TEST_F(StatisticsWindow, TheWheelScrollsAListAndNewContentShowsFromTheTop) {
+  for (int i = 0; i < 50; ++i) app.SignIn("PLAYER" + std::to_string(i), 10);
+  Players->CurrentPlayer = Ben;
+  TPlainGame game(Catalog.FindByIDStr(JOB));
+  auto* stats = new TfrmStatistics(app.Main->MainScene, &Casino, &game);
+  TLxListBox& list = *stats->LbPlayers;
+  const int32_t home = list.ContentHomeTop();
+  auto wheel = [&](int32_t notches) {
+    app.Window.PushMouse(TLxEventKind::MouseMove, list.Left() + 20, list.Top() + 40);
+    TLxEvent e;
+    e.Kind = TLxEventKind::MouseWheel;
+    e.Wheel = notches;
+    app.Window.Push(e);
+  };
+  std::vector<int32_t> tops;
+  int32_t end = 0;
+  auto script = app.Script();
+  script->At(FadedIn, [&] { app.ClickOn(stats->CbCurrentSession); })
+      .At(FadedIn + 5, [&] { wheel(-2); })
+      .At(FadedIn + 8,
+          [&] {
+            tops.push_back(list.ClientPanel->Top());
+            wheel(5);
+          })
+      .At(FadedIn + 11,
+          [&] {
+            tops.push_back(list.ClientPanel->Top());
+            wheel(-100);
+          })
+      .At(FadedIn + 14,
+          [&] {
+            tops.push_back(list.ClientPanel->Top());
+            end = list.ContentEndTop();
+            app.ClickOn(stats->CbCurrentSession);
+          })
+      .At(FadedIn + 20, [&] {
+        tops.push_back(list.ClientPanel->Top());
+        app.ClickOn(stats->BtnClose);
+      });
+  script->Start();
+  stats->ShowModal();
+  EXPECT_FALSE(script->Overran);
+  ASSERT_EQ(tops.size(), 4u);
+  EXPECT_EQ(tops[0], home - 2 * list.ItemHeight());
+  EXPECT_EQ(tops[1], home);
+  EXPECT_EQ(tops[2], end);
+  EXPECT_LT(tops[2], home - 2 * list.ItemHeight());
+  EXPECT_EQ(tops[3], home);  // ticked again: "* BEN" alone, at the top
+  delete stats;
 }
 
 TEST_F(StatisticsWindow, OpensWithCountersPastTheThirtyTwoBitProducts) {

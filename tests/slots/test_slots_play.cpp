@@ -140,6 +140,30 @@ TEST(SlotsPlay, WinGambledInTheDoubleUp) {
   EXPECT_EQ(f.Scene().lblCreditV->Caption(), "99");
 }
 
+// All eight cards won: the win is collected once and the round ends once, with its message.
+TEST(SlotsPlay, DoubleUpWonToTheEndEndsTheRoundWithItsMessage) {
+  TSlotsFixture f(34);
+  f.Quick();
+  RandSeed = 5;
+  f.Force(5);
+  f.App.Key(KeyZ);
+  f.App.Key(KeyM);
+  ASSERT_EQ(f.Game->State, SlotStateWin);
+  const uint32_t win = f.Data().Win;
+  f.App.Key(KeyV);
+  int32_t roundEnds = 0;
+  f.Game->OnRoundEnd = [&](TSlots*) { ++roundEnds; };
+  for (int call = 0; call < 8; ++call) {
+    ASSERT_EQ(f.Game->State, SlotStateDoubleUp) << call;
+    f.App.Key(KeyV);  // HOLD 2 always calls right
+  }
+  EXPECT_EQ(f.Game->State, GameStateIdle);
+  EXPECT_EQ(roundEnds, 1);
+  EXPECT_EQ(f.Message(), "PRESS SPIN TO START");
+  EXPECT_EQ(f.Data().Win, 0u);
+  EXPECT_EQ(f.Data().Credit, 99u + win * 256);
+}
+
 TEST(SlotsPlay, DoubleUpWinCollectedWithCash) {
   TSlotsFixture f(31);
   RandSeed = 9;
