@@ -81,6 +81,12 @@ void TLxGameScene::SetWildRank(int32_t wildRank) {
   for (int32_t i = 1; i <= 10; ++i) DupCard(i)->WildRank = wildRank;
 }
 
+void TLxGameScene::AddGameLogo(const std::string& gameId) {
+  imgGameLogo = Themed<TLxImage>("IMG_GAMELOGO", nullptr);
+  imgGameLogo->Texture.SetGroup("LOGO");
+  imgGameLogo->Texture.SetFileName("IMG_GAMELOGO_" + gameId);
+}
+
 void TLxGameScene::ShowMessage(const std::string& text) {
   lblMessage->SetCaption(text);
 }

@@ -4,9 +4,9 @@
 // hit marker.
 //
 // What a subclass provides: the scene name (its theme folder), and in its constructor the game
-// logo and the credit and win labels (imgGameLogo, lblCredit, lblCreditV, lblWin, lblWinV, with
-// the names "IMG_GAMELOGO", "LBL_CREDIT", "LBL_CREDITV", "LBL_WIN", "LBL_WINV"), added to the
-// themed controls, and the rest of its controls; ShowMusic for its music. The base game writes
+// logo (AddGameLogo) and the credit and win labels (lblCredit, lblCreditV, lblWin, lblWinV, with
+// the names "LBL_CREDIT", "LBL_CREDITV", "LBL_WIN", "LBL_WINV"), added to the themed controls,
+// and the rest of its controls; ShowMusic for its music. The base game writes
 // the credit into lblCreditV and the win into lblWinV. The double-up cards take the game's card
 // set (SetCardSet) and wild rank.
 #pragma once
@@ -79,6 +79,9 @@ class TLxGameScene : public TLxScene {
     AddControl(control);
     return control;
   }
+  // imgGameLogo, "IMG_GAMELOGO": the machine's own marquee LOGO\IMG_GAMELOGO_<game id>, drawn
+  // at the size of the theme's logo slot (the main room's picture of the game is another size).
+  void AddGameLogo(const std::string& gameId);
 };
 
 }  // namespace lx

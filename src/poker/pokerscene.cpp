@@ -145,9 +145,7 @@ TPokerScene::TPokerScene(TLxComponent* owner, const std::string& themeName, cons
     HeldLabels[static_cast<size_t>(i - 1)] = held;
   }
 
-  imgGameLogo = Themed<TLxImage>("IMG_GAMELOGO", nullptr);
-  imgGameLogo->Texture.SetGroup("MAINROOM");
-  imgGameLogo->Texture.SetFileName("IMG_GAME_" + game.IDStr);
+  AddGameLogo(game.IDStr);
 
   pnlButtons = Themed<TLxPanel>("PNL_BUTTONS", nullptr);
   for (int32_t i = 1; i <= 5; ++i) {

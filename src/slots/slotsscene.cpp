@@ -120,11 +120,7 @@ TSlotsScene::TSlotsScene(TLxComponent* owner, const std::string& sceneName, TGam
     lblCollectBonusValue = Themed<TLxLabel>("LBL_COLLECTBONUSVALUE", pnlCollectBonus);
   }
 
-  imgGameLogo = new TLxImage(this);
-  imgGameLogo->SetName("IMG_GAMELOGO");
-  imgGameLogo->Texture.SetGroup("MAINROOM");
-  imgGameLogo->Texture.SetName("IMG_GAME_" + (gameInfo ? gameInfo->IDStr : std::string()));
-  AddControl(imgGameLogo);
+  AddGameLogo(gameInfo ? gameInfo->IDStr : std::string());
   lblCredit = label("LBL_CREDIT", nullptr, "CREDIT");
   lblCreditV = label("LBL_CREDITV", nullptr, "0");
   lblWin = label("LBL_WIN", nullptr, "WIN");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <vector>
 
 #include "gamecore/lxpokerrules.h"
@@ -40,6 +41,20 @@ TEST_F(PokerLook, EveryPokerSceneWithADealtHand) {
     EXPECT_TRUE(std::filesystem::exists(path));
     // The cards show their faces: the middle of each card is not the cabinet's colour.
     for (int32_t i = 1; i <= 5; ++i) EXPECT_FALSE(Card(i).FaceDown);
+  }
+}
+
+// Every poker machine shows a marquee of its own in the logo slot, drawn at the slot's size;
+// the machines sharing a cabinet tell themselves apart by it. The pictures are written under
+// build/test-output/logo/.
+TEST_F(PokerLook, EveryMachineShowsItsOwnLogoAtTheSlotSize) {
+  std::set<std::vector<TLxColor>> logos;
+  for (const TPokerConfig& config : PokerConfigs()) {
+    const std::string id = Catalog->FindByType(config.GameType)->IDStr;
+    SCOPED_TRACE(id);
+    Open(config.GameType);
+    App.SavePng("logo/" + id + ".png");
+    EXPECT_TRUE(logos.insert(CheckGameLogo(App, Scene(), id)).second) << "the same logo again";
   }
 }
 

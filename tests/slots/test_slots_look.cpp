@@ -2,6 +2,7 @@
 // at, with a few pixels checked: the winning line's marker runs through its cells.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,20 @@ TEST(SlotsLook, EveryScenesAtRestWithAWinMarked) {
     const int32_t x = (r4->Left() + r4->Width() + r5->Left()) / 2;
     const int32_t y = r4->Top() + r4->Height() / 2;
     EXPECT_EQ(f.App.Pixel(x, y) & 0xFFFFFFu, f.Scene().LineMarkers[2]->Color4()[0] & 0xFFFFFFu);
+  }
+}
+
+// Every slot machine shows a marquee of its own in the logo slot, drawn at the slot's size.
+// The pictures are written under build/test-output/logo/.
+TEST(SlotsLook, EveryMachineShowsItsOwnLogoAtTheSlotSize) {
+  std::set<std::vector<TLxColor>> logos;
+  for (int32_t type : {31, 32, 33, 34, 41}) {
+    TSlotsFixture f(type);
+    const std::string id = f.Game->GameInfo->IDStr;
+    SCOPED_TRACE(id);
+    f.App.SavePng("logo/" + id + ".png");
+    EXPECT_TRUE(logos.insert(test::CheckGameLogo(f.App, f.Scene(), id)).second)
+        << "the same logo again";
   }
 }
 

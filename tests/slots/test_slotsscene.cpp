@@ -38,7 +38,7 @@ TEST(SlotsScene, ControlsByGridAndBonusFeatures) {
     EXPECT_EQ(s.pnlBellBonus != nullptr, c.Bell);
     EXPECT_EQ(s.pnlPools != nullptr, c.Pools);
     EXPECT_EQ(s.pnlCollectBonus != nullptr, c.Collect);
-    EXPECT_EQ(s.imgGameLogo->Texture.Name(), "IMG_GAME_" + f.Game->GameInfo->IDStr);
+    EXPECT_EQ(s.imgGameLogo->Texture.Name(), "IMG_GAMELOGO_" + f.Game->GameInfo->IDStr);
     EXPECT_EQ(f.Game->Lines.size(), static_cast<size_t>(c.BetLabels));
   }
 }

@@ -1,5 +1,6 @@
 #include "support/lxtestgame.h"
 
+#include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -45,6 +46,26 @@ TLxGameTestApp::TLxGameTestApp(const std::string& theme) : TLxGameInstall(theme)
   // The engine loaded the installation's fonts (the resources came first); the test app then
   // added its solid test font last, which only stands in when there are none.
   if (Engine->FontList.size() > 1) Engine->FontList.pop_back();
+}
+
+std::vector<TLxColor> CheckGameLogo(TLxGameTestApp& app, const TLxGameScene& scene,
+                                    const std::string& gameId) {
+  std::vector<TLxColor> shown;
+  const TLxImage* logo = scene.imgGameLogo;
+  if (!logo) {
+    ADD_FAILURE() << gameId << ": no logo";
+    return shown;
+  }
+  EXPECT_NE(logo->Texture.Name(), "IMG_GAME_" + gameId) << "the main room's picture";
+  const TLxDUDTexture* texture = logo->Texture.Texture;
+  EXPECT_NE(texture, nullptr) << gameId << ": " << logo->Texture.ArchiveName() << " not loaded";
+  if (!texture) return shown;
+  EXPECT_EQ(texture->ImageWidth, logo->Width()) << gameId;
+  EXPECT_EQ(texture->ImageHeight, logo->Height()) << gameId;
+  for (int32_t y = logo->Top(); y < logo->Top() + logo->Height(); ++y)
+    for (int32_t x = logo->Left(); x < logo->Left() + logo->Width(); ++x)
+      shown.push_back(app.Pixel(x, y));
+  return shown;
 }
 
 }  // namespace lx::test

@@ -6,7 +6,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "gamecore/lxgamescene.h"
 #include "persistence/lxsettings.h"
 #include "shell/lxaudio.h"
 #include "shell/lxresources.h"
@@ -33,5 +35,11 @@ class TLxGameTestApp : public TLxGameInstall, public TLxTestApp {
  public:
   explicit TLxGameTestApp(const std::string& theme = "ZodazAreroDozada");
 };
+
+// Checks a machine's logo slot: a picture of its own (not the main room's button of the game),
+// loaded at exactly the slot's size, so it is not stretched. Returns what the slot shows on
+// screen, to tell the machines' logos apart.
+std::vector<TLxColor> CheckGameLogo(TLxGameTestApp& app, const TLxGameScene& scene,
+                                    const std::string& gameId);
 
 }  // namespace lx::test
