@@ -29,6 +29,7 @@
 #include "screens/mainroomunit.h"
 #include "slots/lxreel.h"
 #include "slots/slots.h"
+#include "slots/slotsdemounit.h"
 #include "slots/slotsscene.h"
 #include "support/lxtestprogram.h"
 
@@ -41,6 +42,7 @@ using test::TLxScratchInstall;
 using test::TLxTestProgram;
 
 constexpr int32_t RoyalFlush = 3;  // the debug window's hand list
+constexpr int32_t HighPair = 16;
 constexpr int32_t AllSevens = 14;  // its reel list
 
 TLxGame* Game() {
@@ -82,7 +84,7 @@ struct TRun {
         "the main room shows", [this] { return Test->Showing("IMG_GAME_" + GameID); },
         [this] {
           if (frmDebug && frmDebug->Visible()) {
-            frmDebug->SelectCheatHand(RoyalFlush);
+            frmDebug->SelectCheatHand(CheatHand);
             frmDebug->SelectCheatReels(AllSevens);
           }
           Test->ClickControl("IMG_GAME_" + GameID);
@@ -139,8 +141,9 @@ struct TRun {
     const size_t at = casino.find(id);
     ASSERT_NE(at, std::string::npos);
     EXPECT_EQ(casino.find(id, at + 1), std::string::npos);
+    const size_t record = casino.rfind("<GameStatictics>", at);
     auto counter = [&](const std::string& name) {
-      const size_t start = casino.find("<" + name + ">", at);
+      const size_t start = casino.find("<" + name + ">", record);
       return start == std::string::npos ? int64_t{0}
                                         : std::stoll(casino.substr(start + name.size() + 2));
     };
@@ -155,6 +158,7 @@ struct TRun {
   int64_t Bank;
   TWayOut Way;
   int64_t Owed = -1;
+  int32_t CheatHand = RoyalFlush;
 };
 
 // The double-up's result word shows: a call or a pick has been judged and is pausing.
@@ -391,6 +395,7 @@ const TLeaveCase LeaveCases[] = {
      }},
     {"poker double-up end", "LXG_VP_JACKSORBETTER", 1000, true, true,
      [](TRun& r, std::function<void()> leave) {
+       r.CheatHand = HighPair;  // a small win: the doubled one counts over in a few frames
        r.PokerWin().Then(
            "the doubled win is taken",
            [&r] {
