@@ -49,7 +49,12 @@ void TfrmMain::RenderFrame(void*) {
   const int32_t n = AnimsCount;
   for (int32_t i = 0; i < n; ++i) {
     if (static_cast<size_t>(i) >= Anims.size()) break;
-    Anims[static_cast<size_t>(i)]->Process();
+    try {
+      Anims[static_cast<size_t>(i)]->Process();
+    } catch (const ELxAbandoned&) {
+      // The step belonged to a machine that was left from inside it; the frame goes on.
+      if (OnAbandoned) OnAbandoned();
+    }
     if (FTerminated) break;
   }
   // A frame rendered inside a step has presented and cleared the back buffer: start this one
@@ -103,6 +108,9 @@ bool TfrmMain::HandleMessage() {
     }
   } catch (const ELxTerminated&) {
     throw;
+  } catch (const ELxAbandoned&) {
+    // A handler whose machine was left from inside it: nothing of it is left to do.
+    if (OnAbandoned) OnAbandoned();
   } catch (const std::exception& e) {
     Log(std::string("ERROR: ") + e.what());
   } catch (...) {

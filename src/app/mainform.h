@@ -137,6 +137,9 @@ class TfrmMain : public TLxHost {
   std::function<void(TLxCustomControl* popup)> OnClosePopup;
   // The hint line: the text of the control the mouse entered.
   std::function<void(const std::string& hint)> OnHint;
+  // The rest of a handler or animation step was dropped with ELxAbandoned (its machine was
+  // left from inside it): what it left behind may be freed now.
+  std::function<void()> OnAbandoned;
   // Typed characters for the focused control.
   std::function<void(TLxCustomControl* target, const std::string& text)> OnTextInput;
 

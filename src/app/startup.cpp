@@ -195,6 +195,9 @@ void TLxStartup::CreateManagers() {
   Navigation->Show();
 
   frmMain->Services.SignIn = [this](bool autoLogin) { SignIn(autoLogin); };
+  frmMain->OnAbandoned = [] {
+    if (MainRoom) MainRoom->FreeLeftGames();
+  };
   frmMain->EnableStartTimer(StartTimerMs, [this] { StartTimer(); });
 }
 

@@ -16,4 +16,9 @@ class ELxError : public std::runtime_error {
 // ELxError, so that handlers that log errors and go on let it pass.
 class ELxTerminated {};
 
+// Thrown by a nested message loop whose owner was closed while the loop ran (a machine left from
+// inside one of its own waits): the rest of the owner's work is dropped, and the message loop or
+// frame that started it goes on quietly. Not an ELxError either: it is not a failure.
+class ELxAbandoned {};
+
 }  // namespace lx

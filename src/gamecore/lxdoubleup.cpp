@@ -72,7 +72,7 @@ TLxCard* TLxDoubleUp::CurrentCard() const {
 }
 
 void TLxDoubleUp::Pause(uint32_t ms) {
-  if (Host) Host->WaitMs(ms);
+  if (Game) Game->WaitMs(ms);
 }
 
 void TLxDoubleUp::Play(const char* sound) {
@@ -345,8 +345,9 @@ void TLxDoubleUp::CallCard(int32_t choice) {
 }
 
 void TLxDoubleUp::CompleteBar() {
-  Data->Win = 0;
-  Game->ShowWin();
+  // The prize is the player's from here; the win label counts it up from 0 at the end.
+  Data->Win = BarPrize;
+  Scene->lblWinV->SetCaption("0");
   auto* prize = dynamic_cast<TLxLabel*>(Scene->FindControl("LBL_DUPBARWINV"));
   if (prize) prize->SetBlink(true);
   Pause(3000);
@@ -361,7 +362,6 @@ void TLxDoubleUp::CompleteBar() {
     prize->SetBlink(false);
     Game->CountUp(prize, Scene->lblWinV, -1);
   }
-  Data->Win = BarPrize;
   FinishDoubleUp();
 }
 
@@ -386,12 +386,14 @@ void TLxDoubleUp::PickCard(int32_t index) {
     outcome = player > dealer ? 1 : -1;
   }
   const char* word = outcome < 0 ? "GAME OVER" : outcome > 0 ? "WIN" : "DRAW";
+  // The turned card decides the win at once; the pauses that follow only show it.
+  if (outcome < 0) Data->Win = 0;
+  if (outcome > 0) Data->Win *= 2;
   ShowOutcome(word);
   Pause(500);
   for (int32_t i = 2; i <= 5; ++i) TurnUp(Scene->DupCard(i));
 
   if (outcome < 0) {
-    Data->Win = 0;
     Game->ShowWin();
     Play("SND_DUPLOSE");
     ShowOutcome(word);
@@ -402,7 +404,6 @@ void TLxDoubleUp::PickCard(int32_t index) {
     return;
   }
   if (outcome > 0) {
-    Data->Win *= 2;
     Game->ShowWin();
     Play("SND_DUPWIN");
     ShowOutcome(word);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "base/lxerror.h"
 #include "base/lxutils.h"
 #include "gamecore/lxgamedata.h"
 #include "gamecore/lxgamescene.h"
@@ -11,6 +12,8 @@
 #include "persistence/lxapplication.h"
 #include "persistence/lxcasinomanager.h"
 #include "persistence/playersunit.h"
+#include "platform/lxplatform.h"
+#include "shell/lxcore.h"
 
 namespace lx {
 
@@ -23,10 +26,6 @@ constexpr int32_t kMessageInformation = 2;
 constexpr int32_t kMessageConfirmation = 3;
 
 constexpr uint32_t kSilentTransfer = 100;
-
-int32_t Ask(const std::string& text, int32_t kind, int32_t buttons) {
-  return Host ? Host->MessageBox(text, kind, buttons) : mrNone;
-}
 
 // A label's caption as a whole decimal number (optional sign, digits only); false otherwise.
 bool ReadNumber(const TLxLabel* label, int64_t& value) {
@@ -46,6 +45,56 @@ TLxGame::TLxGame(TGameInfo* gameInfo)
     : GameInfo(gameInfo), Evaluator(gameInfo ? TLxHandEvaluator(*gameInfo) : TLxHandEvaluator()) {}
 
 TLxGame::~TLxGame() = default;
+
+int32_t TLxGame::Ask(const std::string& text, int32_t kind, int32_t buttons) {
+  int32_t result = mrNone;
+  Nested([&] {
+    if (Host) result = Host->MessageBox(text, kind, buttons);
+  });
+  return result;
+}
+
+void TLxGame::Nested(const std::function<void()>& loop) {
+  if (FClosed) throw ELxAbandoned();
+  struct TCount {
+    int32_t& Loops;
+    explicit TCount(int32_t& loops) : Loops(loops) { ++Loops; }
+    ~TCount() { --Loops; }
+  } count(FNestedLoops);
+  loop();
+  if (FClosed) throw ELxAbandoned();
+}
+
+void TLxGame::WaitMs(uint32_t ms) {
+  TLxWindow* window = Engine ? Engine->Window() : nullptr;
+  if (!window) {
+    Nested([ms] {
+      if (Host) Host->WaitMs(ms);
+    });
+    return;
+  }
+  // The host's wait, one message at a time, so that it ends as soon as the machine closes.
+  const uint32_t start = window->TickCount();
+  // Unsigned difference: correct across the wrap of the tick count.
+  while (window->TickCount() - start < ms && HandleMessage()) {
+  }
+}
+
+bool TLxGame::HandleMessage() {
+  bool goOn = false;
+  Nested([&goOn] { goOn = Host && Host->HandleMessage(); });
+  return goOn;
+}
+
+void TLxGame::RenderNow() {
+  Nested([] {
+    if (Host) Host->RenderNow();
+  });
+}
+
+void TLxGame::Close() {
+  FClosed = true;
+}
 
 void TLxGame::ShowWin() {
   TLxGameScene* scene = GetScene();
@@ -75,7 +124,9 @@ void TLxGame::AskCashOut() {
 
 void TLxGame::OpenCredit(bool modal) {
   if (modal) {
-    if (CreditWindow) CreditWindow->ShowModal(*this);
+    Nested([this] {
+      if (CreditWindow) CreditWindow->ShowModal(*this);
+    });
   } else {
     TransferCredit(kSilentTransfer);
   }
@@ -127,8 +178,8 @@ void TLxGame::CountUp(TLxLabel* fromLabel, TLxLabel* toLabel, int64_t amount) {
     if (toLabel) toLabel->SetCaption(IntToStr(to));
     // Once the program is ending the rest is written at once: nested loops must return.
     if (!Host || Host->Terminated()) continue;
-    Host->RenderNow();
-    Host->HandleMessage();
+    RenderNow();
+    HandleMessage();
   }
 }
 
@@ -169,6 +220,8 @@ void TLxGame::Leave(TLxCasino* casino) {
   if (data->Credit != 0) CashOut(true);
   data->Save();
   if (Statistics) data->AddStatisticsTo(*Statistics);
+  // The counts have moved: whatever interrupts the rest of the leave, they are not added again.
+  data->ClearVisitStats();
   if (casino) casino->Save();
   if (Players) Players->Save();
 }

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -93,10 +94,27 @@ class TLxGame {
   // during a round (with a message), or when the player does not confirm (developer mode asks
   // nothing).
   bool ConfirmLeave();
-  // Second half: cashes out what is left without asking, saves the data file, adds the visit
-  // to Statistics, saves the casino (when given) and the players. The main room then hides the
-  // scene and frees the game.
+  // Second half: cashes out what is left without asking, saves the data file, moves the visit's
+  // counts into Statistics (a second Leave adds nothing), saves the casino (when given) and the
+  // players. The main room then closes the game, hides the scene and frees the game.
   void Leave(TLxCasino* casino);
+  // The player has left: nothing more of the machine runs. Its animations stop (machine classes
+  // extend this), and a nested loop of its own still on the stack ends with ELxAbandoned as soon
+  // as it gets control back.
+  virtual void Close();
+  bool Closed() const { return FClosed; }
+  // A nested loop of the machine is on the stack: freeing the machine now would return that
+  // loop into freed memory.
+  bool Waiting() const { return FNestedLoops > 0; }
+
+  // Every nested message loop of the machine (pauses, count-ups, questions, frames drawn at
+  // once, blocking animations) runs through Nested, which counts it for Waiting and throws
+  // ELxAbandoned once the machine is closed. WaitMs, HandleMessage and RenderNow are the host's,
+  // run that way; a wait ends at the first message after the machine closed.
+  void Nested(const std::function<void()>& loop);
+  void WaitMs(uint32_t ms);
+  bool HandleMessage();
+  void RenderNow();
 
   // The poker hand of five cards for this game (see TLxHandEvaluator).
   std::string_view EvaluateHand(const std::array<int32_t, 5>& ranks,
@@ -113,10 +131,17 @@ class TLxGame {
   TGameStatictics* Statistics = nullptr;  // set by the main room; not owned
   std::string CardSet = "CardSet1";
   uint8_t State = GameStateIdle;
+  // Win holds a price that is only shown (a dealt hand before its draw): nothing
+  // of it is paid when the program ends with the machine open.
+  bool ProvisionalWin = false;
   TLxHandEvaluator Evaluator;
 
  private:
+  int32_t Ask(const std::string& text, int32_t kind, int32_t buttons);
+
   TLxGameScene* FScene = nullptr;
+  int32_t FNestedLoops = 0;
+  bool FClosed = false;
 };
 
 }  // namespace lx

@@ -36,6 +36,11 @@ void TLxGameData::AddStatisticsTo(TGameStatictics& record) const {
   }
 }
 
+void TLxGameData::ClearVisitStats() {
+  FVisitCollection = std::make_unique<TGamesStatictics>();
+  VisitStats = FVisitCollection->Add();
+}
+
 uint32_t TLxGameData::CreditIn() const {
   return VisitStats->CreditIn;
 }

@@ -46,6 +46,8 @@ class TLxGameData : public TPelXMLObject {
   void Save();
   // One more of the hand in the visit's counts (its row created with 0 when missing).
   void CountHand(std::string_view handId);
+  // A new visit: every count back to nothing.
+  void ClearVisitStats();
 
   uint32_t CreditIn() const;
   void SetCreditIn(uint32_t value);

@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <cstdio>
+#include <string>
 
 #include <utility>
 
@@ -263,6 +264,17 @@ std::unique_ptr<TLxWindow> CreateSdlWindow(const std::string& caption, bool vsyn
                                            std::string& error, bool centred) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
+    return nullptr;
+  }
+  // Without a display SDL falls back to drivers that show nothing (offscreen, dummy): the game
+  // would run unseen. A window needs a driver that shows one, unless SDL_VIDEODRIVER names the
+  // driver on purpose.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* named = SDL_getenv("SDL_VIDEODRIVER");
+  const std::string current = driver ? driver : "";
+  if (!(named && *named) && current != "x11" && current != "wayland") {
+    error = "no display: the video driver \"" + current + "\" shows no window";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
   const int position = centred ? SDL_WINDOWPOS_CENTERED : SDL_WINDOWPOS_UNDEFINED;

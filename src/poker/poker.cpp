@@ -112,7 +112,7 @@ TLxCard* TPoker::MainCard(int32_t position) const {
 }
 
 void TPoker::Pause(uint32_t ms) {
-  if (Host) Host->WaitMs(ms);
+  WaitMs(ms);
 }
 
 void TPoker::Play(const char* sound) {
@@ -222,7 +222,7 @@ void TPoker::LiftDealCards(bool together) {
     card->UpdateImage();
     if (!together) Pause(pause);
   }
-  if (together && Host) Host->RenderNow();
+  if (together) RenderNow();
 }
 
 void TPoker::RevealDealCards(int32_t offset, bool together) {
@@ -497,6 +497,7 @@ void TPoker::ResetTable() {
   ShowMessage("TESSARO");
   Data->Hand = "HAND_NOTHING";
   Data->Win = 0;
+  ProvisionalWin = false;
   Scene->lblWinV->SetCaption("0");
   ClearPayRow();
   Scene->ShowDoubleUpView(false);
@@ -562,10 +563,11 @@ void TPoker::Deal() {
   }
   DrawCards(15, false, -1);
   LiftDealCards(true);
-  if (CardEffects()) Anims->SlideCards();
+  if (CardEffects()) Nested([this] { Anims->SlideCards(); });
   RevealDealCards(0, false);
   EvaluateTable();
   Data->Win = PriceHand();
+  ProvisionalWin = true;  // the draw decides what is paid
   ShowWin();
   CountLumio();
   MarkPayRow(false);
@@ -582,6 +584,7 @@ void TPoker::DrawAndReveal(int32_t offset) {
   UndoLumio();
   ClearPayRow();
   Data->Win = 0;
+  ProvisionalWin = false;
   ShowWin();
   ShowLumioBonusValue();
   for (TLxLabel* held : Scene->HeldLabels) held->SetVisible(false);
@@ -617,9 +620,10 @@ void TPoker::FirstDraw() {
     return;
   }
   if (Data->Hand != "HAND_NOTHING") {
+    // The final hand's price is the player's at once, before the jackpot's pauses.
+    Data->Win = PriceHand();
     const int32_t index = GameInfo->IndexOfHand(Data->Hand);
     if (Has(fAmericanJackpot) && index >= 0 && index < 3) PayAmericanJackpot();
-    Data->Win = PriceHand();
     ShowWin();
     CountLumio();
     MarkPayRow(true);
@@ -758,6 +762,11 @@ void TPoker::TakeHalf() {
   } else {
     EndRound();
   }
+}
+
+void TPoker::Close() {
+  TLxGame::Close();
+  if (PokerDemo) PokerDemo->Stop();
 }
 
 void TPoker::EndRound() {

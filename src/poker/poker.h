@@ -42,6 +42,8 @@ class TPoker : public TLxGame {
   // The base display, then the bet normalised to what the credit allows.
   void ShowCredit() override;
   void TakeWin() override;
+  // The demo stops with the rest of the machine.
+  void Close() override;
 
   // Player commands.
   void DealOrDraw();

@@ -62,9 +62,10 @@ void TPoker::CountLumio() {
   }
   if (Data->LumioFour) ShowLumioMeter(false, true);
   if (Data->LumioFour || Data->LumioCount(bet) == 10) {
+    // The bonus is the win's from the moment it starts counting over.
+    Data->Win += static_cast<uint32_t>(Data->LumioBonusValue);
     Play("SND_WINJACKPOT");
     CountUp(Scene->lblLumioV, Scene->lblWinV, Data->LumioBonusValue);
-    Data->Win += static_cast<uint32_t>(Data->LumioBonusValue);
   }
 }
 
@@ -99,12 +100,13 @@ bool TPoker::CheckMiniBonus() {
   ShowMiniBonus();
   if (static_cast<int64_t>(Data->MiniBonus(bet)) < static_cast<int64_t>(bet) * 100) return false;
   const int32_t pool = Data->MiniBonus(bet);
+  // Won, raised and reset at once: the count-up only shows what has moved.
   Data->AmericanJackpot += pool / 2;
+  Data->Win = static_cast<uint32_t>(pool);
+  Data->SetMiniBonus(bet, bet);
   ShowJackpot();
   Play("SND_WINJACKPOT");
   CountUp(Scene->lblAmericanMiniBonusV, Scene->lblWinV, pool);
-  Data->Win = static_cast<uint32_t>(pool);
-  Data->SetMiniBonus(bet, bet);
   ShowWin();
   ShowMiniBonus();
   return true;
@@ -112,11 +114,13 @@ bool TPoker::CheckMiniBonus() {
 
 void TPoker::PayAmericanJackpot() {
   if (!Has(fAmericanJackpot)) return;
+  // The jackpot is the credit's at once; the labels still show it where it was and count it
+  // over.
+  Data->Credit += static_cast<uint32_t>(std::max(Data->AmericanJackpot, 0));
+  Data->AmericanJackpot = 1;
   Play("SND_WINJACKPOT");
   BlinkFor(Scene->lblAmericanJackpotV, nullptr, 3000);
   CountUp(Scene->lblAmericanJackpotV, Scene->lblCreditV, -1);
-  Data->Credit += static_cast<uint32_t>(std::max(Data->AmericanJackpot, 0));
-  Data->AmericanJackpot = 1;
   ShowJackpot();
 }
 

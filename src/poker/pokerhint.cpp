@@ -86,7 +86,7 @@ void ShowBestHold(TPoker& poker) {
       card->SetBlink(true);
     }
   }
-  if (Host) Host->WaitMs(kBlinkMs);
+  poker.WaitMs(kBlinkMs);
   for (int32_t i = 1; i <= 5; ++i) {
     TLxCard* card = poker.MainCard(i);
     card->SetBlink(false);

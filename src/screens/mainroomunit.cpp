@@ -13,12 +13,10 @@
 #include "persistence/lxsettings.h"
 #include "persistence/playersunit.h"
 #include "platform/lxplatform.h"
-#include "poker/poker.h"
 #include "screens/loaderunit.h"
 #include "screens/lxplayerinfo.h"
 #include "screens/mainroomscene.h"
 #include "shell/lxcore.h"
-#include "slots/slots.h"
 
 namespace lx {
 
@@ -44,17 +42,6 @@ class TWaitCursor {
   TLxWindow* FWindow;
   bool FWasWaiting = false;
 };
-
-// Whether the machine's pending win is a win the player has been shown: not while the machine is
-// between showing and paying (busy), nor the provisional price of a poker deal not yet drawn,
-// nor anything of a spin whose reels are still turning.
-bool WinIsShown(const TLxGame& game) {
-  if (game.State == GameStateBusy) return false;
-  const int32_t group = game.GameInfo && game.GameInfo->Group ? game.GameInfo->Group->GroupID : 0;
-  if (group == 1) return game.State != PokerStateHolding;
-  if (group == 2) return game.State != SlotStateSpinning;
-  return true;
-}
 
 }  // namespace
 
@@ -93,13 +80,21 @@ TMainRoom::TMainRoom(TLxCasino* casino) : Casino(casino) {
 
 TMainRoom::~TMainRoom() {
   SetCurrentGame(nullptr);
+  FLeft.clear();
   delete Scene;
 }
 
 void TMainRoom::SetCurrentGame(std::unique_ptr<TLxGame> game) {
+  // A machine left from inside one of its own waits lives on until that wait has unwound.
+  if (FGame && FGame->Waiting()) FLeft.push_back(std::move(FGame));
   FGame.reset();
+  FreeLeftGames();
   FGame = std::move(game);
   if (Services.OnCurrentGame) Services.OnCurrentGame(FGame.get());
+}
+
+void TMainRoom::FreeLeftGames() {
+  std::erase_if(FLeft, [](const std::unique_ptr<TLxGame>& game) { return !game->Waiting(); });
 }
 
 void TMainRoom::EnterRoom() {
@@ -163,8 +158,10 @@ void TMainRoom::StartGame(int32_t gameType) {
 }
 
 void TMainRoom::LeaveGame() {
-  if (!FGame || !FGame->ConfirmLeave()) return;
+  // A machine whose leave is still fading out is not left twice.
+  if (!FGame || FGame->Closed() || !FGame->ConfirmLeave()) return;
   FGame->Leave(Casino);
+  FGame->Close();
   if (Host) Host->FadeToBlack();
   if (FGame && FGame->GetScene()) FGame->GetScene()->Hide();
   SetCurrentGame(nullptr);
@@ -172,9 +169,13 @@ void TMainRoom::LeaveGame() {
 }
 
 void TMainRoom::LeaveGameAtExit() {
-  if (!FGame) return;
+  // A machine whose leave was under way has paid out and saved already.
+  if (!FGame || FGame->Closed()) {
+    SetCurrentGame(nullptr);
+    return;
+  }
   if (TLxGameData* data = FGame->GetGameData()) {
-    if (WinIsShown(*FGame)) data->Credit += data->Win;
+    if (!FGame->ProvisionalWin) data->Credit += data->Win;
     data->Win = 0;
     FGame->State = GameStateIdle;
     const uint32_t credit = data->Credit;

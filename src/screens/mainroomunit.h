@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace lx {
 
@@ -37,13 +38,18 @@ class TMainRoom {
   // Opens the machine of the type; ignored while the room is hidden (a second click while a
   // machine loads).
   void StartGame(int32_t gameType);
-  // Leaves the open machine after its questions, then the room again.
+  // Leaves the open machine after its questions, then the room again. Called from inside a wait
+  // of the machine itself (a click during its demo or a pause), the machine is closed and kept
+  // until that wait has unwound.
   void LeaveGame();
-  // The program is ending with a machine open: the machine is left without any question. A
-  // shown win not yet taken goes into the credit, the credit into the bank; a round in progress
-  // keeps its stake as it is and pays nothing more. The data file, the visit statistics, the
-  // casino and the players are saved, and the machine is freed.
+  // The program is ending with a machine open: the machine is left without any question. Its
+  // win not yet taken goes into the credit (not a price that was only shown), the credit into
+  // the bank; a round in progress keeps its stake as it is and pays nothing more. The data
+  // file, the visit statistics, the casino and the players are saved, and the machine is freed.
+  // A machine whose leave was under way is only freed.
   void LeaveGameAtExit();
+  // Frees the machines left from inside their own waits once those waits have unwound.
+  void FreeLeftGames();
 
   TLxGame* CurrentGame() const { return FGame.get(); }
 
@@ -70,6 +76,7 @@ class TMainRoom {
   void SetCurrentGame(std::unique_ptr<TLxGame> game);
 
   std::unique_ptr<TLxGame> FGame;
+  std::vector<std::unique_ptr<TLxGame>> FLeft;  // closed, a wait of theirs still on the stack
 };
 
 // The room of the running program; created when a casino is first entered.

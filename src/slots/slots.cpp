@@ -180,7 +180,7 @@ bool TSlots::CanSpin() const {
 }
 
 void TSlots::Wait(uint32_t ms) {
-  if (!NoPauses && Host) Host->WaitMs(ms);
+  if (!NoPauses) WaitMs(ms);
 }
 
 void TSlots::PlaySound(const std::string& name) {
@@ -404,14 +404,20 @@ void TSlots::TakeWin() {
   Results->Stop();
   DoubleUp->ShowActive(false);
   TSlotsData& d = *SlotsData;
-  const uint32_t win = d.Win;
-  if (!AutoPlay && !NoPauses) CountUp(Scene->lblWinV, Scene->lblCreditV, -1);
-  d.Credit += win;
+  // The win is the credit's the moment it starts counting over.
+  d.Credit += d.Win;
   d.Win = 0;
+  if (!AutoPlay && !NoPauses) CountUp(Scene->lblWinV, Scene->lblCreditV, -1);
   ShowCredit();
   ShowWin();
   ClearHighlights();
   if (!doubleUpCollects) EndRound();
+}
+
+void TSlots::Close() {
+  TLxGame::Close();
+  Demo->Stop();
+  Results->Stop();
 }
 
 void TSlots::EndRound() {
@@ -425,7 +431,7 @@ void TSlots::EndRound() {
   if (Scene->lblBonusSpinCount) Scene->lblBonusSpinCount->SetVisible(false);
   for (int32_t i = 1; i <= Scene->ReelCount; ++i)
     for (int32_t e = 1; e <= 3; ++e) Reel(i)->StopCustomEffect(e, true);
-  if (Host && !NoPauses) Host->RenderNow();
+  if (!NoPauses) RenderNow();
   if (CanSpin() && !AutoPlay) Demo->Start();
   ShowMessage("PRESS SPIN TO START");
   State = GameStateIdle;
@@ -477,7 +483,7 @@ void TSlots::WaitForLastRow() {
   while (lastRowSpinning()) {
     const bool painted = Host && Scene->IsShowing();
     if (painted) {
-      if (!Host->HandleMessage()) break;
+      if (!HandleMessage()) break;
     } else {
       for (int32_t i = 1; i <= Scene->ReelCount; ++i) Reel(i)->StepMotion();
     }
@@ -652,9 +658,10 @@ void TSlots::SetInfo(const std::string& text) {
 
 void TSlots::PayPot(TLxLabel* label, int32_t& value, int32_t resetTo) {
   ShowMessage("POOL");
-  if (label && !NoPauses) CountUp(label, Scene->lblCreditV, -1);
+  // Paid and reset before the count-up, which only shows what has moved.
   if (value > 0) SlotsData->Credit += static_cast<uint32_t>(value);
   value = resetTo;
+  if (label && !NoPauses) CountUp(label, Scene->lblCreditV, -1);
   SetLabel(label, resetTo);
   ShowCredit();
 }
@@ -741,9 +748,9 @@ void TSlots::PayPool(int32_t pool, const std::vector<int32_t>& cells) {
   PlaySound("SND_SLOTBAR");
   int32_t& value = pool == 1 ? d.Pool1Value : pool == 2 ? d.Pool2Value : d.Pool3Value;
   TLxLabel* label = Scene->lblPoolV[static_cast<size_t>(pool)];
-  if (label && !NoPauses) CountUp(label, Scene->lblCreditV, -1);
   if (value > 0) d.Credit += static_cast<uint32_t>(value);
   value = 1;
+  if (label && !NoPauses) CountUp(label, Scene->lblCreditV, -1);
   SetLabel(label, 1);
   ShowCredit();
   ClearHighlights();

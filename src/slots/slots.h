@@ -53,6 +53,8 @@ class TSlots : public TLxGame, private TSlotEvalEvents {
   TLxGameData* GetGameData() const override;
   void EndRound() override;
   void TakeWin() override;
+  // The demo and the result display stop with the rest of the machine.
+  void Close() override;
 
   // Commands.
   void Spin();

@@ -32,21 +32,10 @@
 namespace lx {
 namespace {
 
+using test::BankOf;
+using test::PrepareAutoLogin;
 using test::TLxScratchInstall;
 using test::TLxTestProgram;
-
-// Settings and players files as the game writes them: one player, signed in automatically.
-void PrepareAutoLogin(const TLxScratchInstall& install, const std::string& name, uint32_t bank) {
-  TLxSetting settings(install.Root, install.Root + "systmp");
-  settings.optAutoLoginPlayerName = name;
-  settings.Save();
-  install.Put("Players/.keep", "");
-  TLxPlayers players;
-  players.FileName = settings.PlayersFile;
-  players.AddPlayer(name, "", "Ada", "Lovelace", 0);
-  players.Items(0)->Bank = bank;
-  players.Save();
-}
 
 std::string Caption(const std::string& name) {
   auto* label = MainRoom ? dynamic_cast<TLxLabel*>(MainRoom->Scene->FindControl(name)) : nullptr;
@@ -121,16 +110,10 @@ TEST(Program, AutoLoginGoesStraightToTheMainRoom) {
 namespace lx {
 namespace {
 
+using test::BankOf;
+using test::PrepareAutoLogin;
 using test::TLxScratchInstall;
 using test::TLxTestProgram;
-
-uint32_t BankOf(const TLxScratchInstall& install, const std::string& name) {
-  TLxPlayers players;
-  players.FileName = install.Root + "Players/players.xml";
-  players.Load();
-  const TLxPlayer* player = players.FindPlayer(name);
-  return player ? player->Bank : 0;
-}
 
 TLxGameData* OpenData() {
   return MainRoom && MainRoom->CurrentGame() ? MainRoom->CurrentGame()->GetGameData() : nullptr;

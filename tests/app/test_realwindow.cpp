@@ -2,9 +2,20 @@
 // player first sees, and ends cleanly when the desktop asks it to close.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <set>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "app/mainform.h"
 #include "persistence/lxsettings.h"
@@ -91,6 +102,51 @@ TEST(RealWindow, StartsShowsTheLoginWindowAndClosesOnRequest) {
   // The clean end saved the players and the settings.
   EXPECT_NE(install.Read("Players/players.xml").find("Xavier"), std::string::npos);
   EXPECT_TRUE(install.Exists("settings.xml"));
+}
+
+// With no display the program must not run on unseen: the start-up's failure path names the
+// reason on standard error and the program ends with a failure status.
+TEST(NoDisplay, TheProgramSaysSoAndEnds) {
+  test::TLxScratchInstall install;
+  const std::string program = install.Root + "tessaro";
+  std::filesystem::copy_file(TESSARO_PROGRAM, program);
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    const std::string entry = *e;
+    if (entry.rfind("DISPLAY=", 0) == 0 || entry.rfind("WAYLAND_DISPLAY=", 0) == 0 ||
+        entry.rfind("SDL_VIDEODRIVER=", 0) == 0 || entry.rfind("ASAN_OPTIONS=", 0) == 0)
+      continue;
+    env.push_back(entry);
+  }
+  // SDL's libraries keep allocations until exit under the leak check.
+  env.push_back("ASAN_OPTIONS=detect_leaks=0");
+  env.push_back("SDL_AUDIODRIVER=dummy");
+  std::vector<char*> envp;
+  for (std::string& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  const std::string errors = install.Root + "stderr.txt";
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  std::string arg0 = program;
+  char* argv[] = {arg0.data(), nullptr};
+  pid_t pid = 0;
+  ASSERT_EQ(posix_spawn(&pid, program.c_str(), &files, nullptr, argv, envp.data()), 0);
+  posix_spawn_file_actions_destroy(&files);
+  int status = 0;
+  bool ended = false;
+  for (int i = 0; i < 600 && !ended; ++i) {
+    ended = waitpid(pid, &status, WNOHANG) == pid;
+    if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  if (!ended) {
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+  }
+  EXPECT_TRUE(ended) << "the program ran on without a window";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0);
+  EXPECT_NE(install.Read("stderr.txt").find("Cannot initialize DirectX."), std::string::npos)
+      << install.Read("stderr.txt");
 }
 
 }  // namespace

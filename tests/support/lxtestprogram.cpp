@@ -9,6 +9,8 @@
 
 #include "app/mainform.h"
 #include "gui/lxclasses.h"
+#include "persistence/lxsettings.h"
+#include "persistence/playersunit.h"
 #include "platform/lxfiles.h"
 #include "scenes/lxanims.h"
 #include "scenes/lxscene.h"
@@ -85,6 +87,26 @@ std::string TLxScratchInstall::Read(const std::string& relativePath) const {
 
 bool TLxScratchInstall::Exists(const std::string& relativePath) const {
   return FileExists(Root + relativePath);
+}
+
+void PrepareAutoLogin(const TLxScratchInstall& install, const std::string& name, uint32_t bank) {
+  TLxSetting settings(install.Root, install.Root + "systmp");
+  settings.optAutoLoginPlayerName = name;
+  settings.Save();
+  install.Put("Players/.keep", "");
+  TLxPlayers players;
+  players.FileName = settings.PlayersFile;
+  players.AddPlayer(name, "", "Ada", "Lovelace", 0);
+  players.Items(0)->Bank = bank;
+  players.Save();
+}
+
+uint32_t BankOf(const TLxScratchInstall& install, const std::string& name) {
+  TLxPlayers players;
+  players.FileName = install.Root + "Players/players.xml";
+  players.Load();
+  const TLxPlayer* player = players.FindPlayer(name);
+  return player ? player->Bank : 0;
 }
 
 namespace {

@@ -35,6 +35,12 @@ class TLxScratchInstall {
   std::string Root;  // ends in '/'
 };
 
+// Settings and players files as the game writes them: one player with that bank, signed in
+// automatically.
+void PrepareAutoLogin(const TLxScratchInstall& install, const std::string& name, uint32_t bank);
+// The player's bank as the players file stores it (0 when the player is not there).
+uint32_t BankOf(const TLxScratchInstall& install, const std::string& name);
+
 class TLxTestProgram {
  public:
   struct TStep {
