@@ -6,6 +6,7 @@
 #include "gamecore/lxgamemanager.h"
 #include "odds/lxoddshelp.h"
 #include "slotodds.h"
+#include "strategysection.h"
 
 namespace helpgen {
 
@@ -199,8 +200,13 @@ std::string GamePage(const TGameInfo& game) {
 
 const std::vector<TSection>& GameSections() {
   static const std::vector<TSection> sections = {
-      {"HOW TO PLAY", Rules},  {"DOUBLE-UP", DoubleUp},          {"BONUSES", Bonuses},
-      {"PAY TABLE", PayTable}, {"EXACT ODDS", lx::OddsHelpHtml}, {"ODDS", SlotOdds},
+      {"HOW TO PLAY", Rules},
+      {"DOUBLE-UP", DoubleUp},
+      {"BONUSES", Bonuses},
+      {"PAY TABLE", PayTable},
+      {"EXACT ODDS", lx::OddsHelpHtml},
+      {"ODDS", SlotOdds},
+      {"STRATEGY CARD", StrategyCardHtml},
       {"KEYS", Keys},
   };
   return sections;
