@@ -71,7 +71,11 @@ TfrmAnalysis::TfrmAnalysis(TLxComponent* mainScene, TPoker& poker)
     card->Held = (Advice.HeldMask >> i) & 1u;
     card->UpdateImage();
   }
-  if (!Advised) return;
+  if (!Advised) {
+    // forced deals of the developer mode may hold cards that this machine's deck lacks
+    LblDraw->SetCaption("NO ANALYSIS: THESE CARDS ARE NOT ALL OF THIS MACHINE'S DECK");
+    return;
+  }
   LblDraw->SetCaption(Advice.SecondDraw
                           ? "SECOND DRAW: THE FIRST DRAW'S DISCARDS ARE OUT OF THE DECK"
                       : Poker.Data && Poker.Has(fThreeDeal)
