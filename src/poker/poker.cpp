@@ -580,6 +580,7 @@ void TPoker::Deal() {
   MarkPayRow(false);
   AutoHold(true);
   ShowMessage("HOLD AND DRAW CARDS");
+  Trainer->Dealt();
   SetDealStage(1);
   State = PokerStateHolding;
 }

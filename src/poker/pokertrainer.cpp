@@ -36,6 +36,11 @@ TPokerTrainer::TPokerTrainer(TPoker& poker) : Poker(poker) {
   }
 }
 
+void TPokerTrainer::Dealt() {
+  Warned = false;
+  Judged = false;
+}
+
 bool TPokerTrainer::ConfirmDraw() {
   if (!TrainingOn()) return true;
   TTableAdvice advice;
@@ -46,6 +51,7 @@ bool TPokerTrainer::ConfirmDraw() {
   Poker.State = state;
   if (!advised) return true;
   const int32_t stage = advice.SecondDraw ? 2 : 1;
+  if (Judged && JudgedStage == stage && JudgedCards == advice.Cards) return true;
   const bool best = advice.HeldIsBest();
   const bool again = Warned && WarnedStage == stage && WarnedCards == advice.Cards;
   if (!best && !again) {
@@ -61,6 +67,9 @@ bool TPokerTrainer::ConfirmDraw() {
     return false;
   }
   Warned = false;
+  Judged = true;
+  JudgedStage = stage;
+  JudgedCards = advice.Cards;
   const THoldValue& held = advice.Held();
   const THoldValue& top = advice.Best();
   if (TTrainingStore* store = TrainingStore()) {

@@ -22,8 +22,11 @@ class TPokerTrainer {
   explicit TPokerTrainer(TPoker& poker);
 
   // At DRAW, holds chosen: false when the draw is to wait for a second DRAW (the warning is
-  // shown); otherwise the draw is judged and scored, and goes ahead.
+  // shown); otherwise the draw is judged and scored, and goes ahead. A draw already judged
+  // (refused afterwards for want of credit, say) goes ahead unjudged.
   bool ConfirmDraw();
+  // A new deal: its draws are judged afresh even when the cards repeat.
+  void Dealt();
 
  private:
   TPoker& Poker;
@@ -31,6 +34,10 @@ class TPokerTrainer {
   bool Warned = false;
   std::array<int32_t, 5> WarnedCards{};
   int32_t WarnedStage = 0;
+  // The draw judged last.
+  bool Judged = false;
+  std::array<int32_t, 5> JudgedCards{};
+  int32_t JudgedStage = 0;
 };
 
 }  // namespace lx

@@ -7,6 +7,7 @@
 #include "odds/lxoddsgame.h"
 #include "persistence/lxtraining.h"
 #include "poker/pokerdeck.h"
+#include "poker/pokerhint.h"
 #include "poker/pokertrainer.h"
 #include "poker_fixture.h"
 
@@ -89,6 +90,41 @@ TEST_F(PokerTrainer, ANotBestHoldWaitsForASecondDrawAndEveryDrawIsScored) {
   EXPECT_TRUE(reread.Training("TESTER"));
   EXPECT_EQ(reread.Total("Tester", game.GameInfo->IDStr).Errors,
             TrainingStore()->Total("Tester", game.GameInfo->IDStr).Errors);
+}
+
+// A draw refused for want of credit after it was judged is not judged again at the next DRAW.
+TEST_F(PokerTrainer, ADrawRefusedForCreditIsScoredOnce) {
+  TPoker& game = Open(1);
+  for (const bool bestHold : {true, false}) {
+    DealWithHolds(16, 0);
+    // four to a royal flush: the best hold draws, and the draw takes a bet
+    const char* cards[] = {"TS", "JS", "QS", "KS", "4H"};
+    for (int32_t i = 1; i <= 5; ++i) Card(i).SetValue(ParseCard(cards[i - 1]));
+    TTableAdvice advice;
+    ASSERT_TRUE(AdviseTable(game, advice));
+    const uint32_t best = advice.Best().Mask;
+    ASSERT_EQ(best, 0b01111u);
+    for (int32_t i = 1; i <= 5; ++i) {
+      Card(i).Held = ((bestHold ? best : best ^ 0b00001u) >> (i - 1)) & 1u;
+      game.ShowHeld(&Card(i), true);
+    }
+    const TTrainingCounters before = TrainingStore()->Visit("Tester", game.GameInfo->IDStr);
+    SetCredit(0);
+    Player()->Bank = 0;
+    if (!bestHold) Key('M');  // the warning
+    Key('M');                 // judged, then refused: no credit for the draw's bet
+    ASSERT_EQ(game.State, PokerStateHolding);
+    ASSERT_EQ(Data().DealStage, 1);
+    Key('M');  // refused again, with no second judgement and no second warning
+    const TTrainingCounters after = TrainingStore()->Visit("Tester", game.GameInfo->IDStr);
+    EXPECT_EQ(after.Decisions - before.Decisions, 1) << bestHold;
+    EXPECT_EQ(after.Errors - before.Errors, bestHold ? 0 : 1);
+    SetCredit(100);
+    Key('M');  // draws at once: no warning again
+    EXPECT_NE(game.State, PokerStateHolding);
+    EXPECT_EQ(TrainingStore()->Visit("Tester", game.GameInfo->IDStr).Decisions, after.Decisions);
+    Finish();
+  }
 }
 
 // The warning fires exactly when the hold is not the best one.
