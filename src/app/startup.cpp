@@ -21,6 +21,7 @@
 #include "poker/poker.h"
 #include "scenes/lxscene.h"
 #include "screens/aboutform.h"
+#include "screens/analysisform.h"
 #include "screens/debugform.h"
 #include "screens/highscoreform.h"
 #include "screens/loaderunit.h"
@@ -181,6 +182,7 @@ void TLxStartup::CreateManagers() {
   bar.ShowAbout = [] { ShowModalWindow<TfrmAbout>(); };
   bar.ShowProfile = [] { EditProfile(); };
   bar.ShowOptions = [] { ShowOptionsWindow(); };
+  bar.ShowAnalysis = [] { ShowAnalysisOf(MainRoom ? MainRoom->CurrentGame() : nullptr); };
   bar.ShowHallOfFame = [] { ShowHighScoreWindow(); };
   bar.ShowStatistics = [] { ShowCurrentStatistics(); };
   // Menus and drop-down lists close through their own pop-up interface.

@@ -4,6 +4,7 @@
 #include "base/lxforcing.h"
 #include "persistence/lxapplication.h"
 #include "poker/pokerdeck.h"
+#include "screens/analysisform.h"
 #include "screens/creditform.h"
 #include "screens/debugform.h"
 #include "screens/helpform.h"
@@ -28,6 +29,7 @@ void InstallWindowServices(TfrmMain& main, TfrmDebug* debug) {
   }
   main.Services.ShowHelp = [](int32_t) { ShowHelpWindow(); };
   InstallCreditWindow();
+  InstallAnalysisWindow();
 }
 
 }  // namespace lx

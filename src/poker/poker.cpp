@@ -10,12 +10,14 @@
 #include "persistence/lxapplication.h"
 #include "persistence/lxsettings.h"
 #include "persistence/playersunit.h"
+#include "poker/pokeranalysis.h"
 #include "poker/pokeranims.h"
 #include "poker/pokerdata.h"
 #include "poker/pokerdeck.h"
 #include "poker/pokerdemounit.h"
 #include "poker/pokerhint.h"
 #include "poker/pokerscene.h"
+#include "poker/pokertrainer.h"
 #include "shell/lxaudio.h"
 
 namespace lx {
@@ -76,6 +78,7 @@ TPoker::TPoker(TGameInfo* gameInfo) : TLxGame(gameInfo) {
   DoubleUp = new TLxDoubleUp(this);
   Anims = new TPokerAnims(Scene);
   ConnectCommands();
+  Trainer = new TPokerTrainer(*this);
   Scene->OnThemeLoaded = [this] { RefreshMarks(); };
   if (Has(fMultiColumnPays)) FillPayValues();
 
@@ -96,6 +99,7 @@ TPoker::TPoker(TGameInfo* gameInfo) : TLxGame(gameInfo) {
 TPoker::~TPoker() {
   delete PokerDemo;
   PokerDemo = nullptr;
+  delete Trainer;
   delete Anims;
   delete DoubleUp;
   SetScene(nullptr);
@@ -170,6 +174,7 @@ bool TPoker::HandleKey(uint16_t key) {
       {'V', false, [](TPoker& p) { p.HoldOrChoose(4); }},
       {'B', false, [](TPoker& p) { p.HoldOrChoose(5); }},
       {'O', false, [](TPoker& p) { ShowBestHold(p); }},
+      {'K', false, [](TPoker& p) { ShowHandAnalysis(p); }},
       {'H', true, [](TPoker& p) { p.Scene->SetNormalView(!p.Scene->NormalView); }},
       {'J', true,
        [](TPoker& p) {
@@ -539,9 +544,18 @@ void TPoker::DealOrDraw() {
       Deal();
       break;
     case 1:
+      // training: a draw that is not the best waits for a second DRAW
+      if (!Trainer->ConfirmDraw()) {
+        State = before;
+        return;
+      }
       FirstDraw();
       break;
     case 2:
+      if (Data->DealMode == 2 && !Data->DoubleUpStarted && !Trainer->ConfirmDraw()) {
+        State = before;
+        return;
+      }
       ThreeDealStage(before);
       break;
     default:
@@ -573,6 +587,7 @@ void TPoker::Deal() {
   MarkPayRow(false);
   AutoHold(true);
   ShowMessage("HOLD AND DRAW CARDS");
+  Trainer->Dealt();
   SetDealStage(1);
   State = PokerStateHolding;
 }

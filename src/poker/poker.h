@@ -23,6 +23,7 @@ class TLxLabel;
 class TPokerAnims;
 class TPokerData;
 class TPokerScene;
+class TPokerTrainer;
 
 // Round states of the poker machine (0 idle and 1 busy are shared with every machine).
 constexpr uint8_t PokerStateHolding = 3;
@@ -100,6 +101,7 @@ class TPoker : public TLxGame {
   TPokerAnims* Anims = nullptr;
   TPokerData* Data = nullptr;
   TLxDoubleUp* DoubleUp = nullptr;
+  TPokerTrainer* Trainer = nullptr;
   const TPokerConfig* Config = nullptr;
   uint16_t Features = 0;
   int32_t MainRank = 0;

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <memory>
-#include <vector>
 
 #include "gamecore/lxcard.h"
 #include "gui/lxhost.h"
@@ -18,7 +17,7 @@ namespace {
 constexpr uint32_t kBlinkMs = 1500;
 constexpr int32_t kHintBlinkSpeed = 2;
 
-// The draw table of the last machine asked: building one takes a moment, a hint then none.
+// The draw table of the last machine asked.
 struct THintTable {
   const TGameInfo* Info = nullptr;
   int32_t Lumio = 0;
@@ -39,49 +38,61 @@ const TDrawTable& TableFor(const TGameInfo& info, int32_t lumio) {
   return *cached->Table;
 }
 
-std::string HintText(const std::array<int32_t, 5>& cards, const THoldValue& best) {
-  std::string held;
-  for (size_t i = 0; i < 5; ++i) {
-    if (best.Mask & (1u << i)) held += " " + CardText(cards[i]);
-  }
-  char value[32];
-  std::snprintf(value, sizeof value, "%.4f", best.Value());
-  if (best.Kind == THoldKind::Redeal) return std::string("BEST: A NEW DEAL ") + value;
-  if (held.empty()) return std::string("BEST: DRAW FIVE ") + value;
-  return "BEST:" + held + " " + value;
-}
-
 }  // namespace
 
-void ShowBestHold(TPoker& poker) {
-  if (poker.State != PokerStateHolding || !poker.GameInfo) return;
-  std::array<int32_t, 5> cards{};
-  for (int32_t i = 1; i <= 5; ++i) cards[static_cast<size_t>(i - 1)] = poker.MainCard(i)->Value();
-  const int32_t lumio = poker.Data ? poker.Data->LumioNumber : 5;
-  // The second draw of a three-deal round: the first draw's discards are out of the deck, and
-  // no further draw follows.
-  const bool secondDraw = poker.Data && poker.Data->DealStage == 2 && poker.Data->DealMode == 2;
-  std::vector<int32_t> discards;
-  if (secondDraw) {
+const THoldValue& TTableAdvice::Held() const {
+  for (const THoldValue& h : Holds)
+    if (h.Mask == HeldMask) return h;
+  return Holds[0];
+}
+
+bool TTableAdvice::HeldIsBest() const {
+  return !BetterHold(Best(), Held()) || Best().Value() <= Held().Value() + 1e-12;
+}
+
+const TDrawTable& PokerDrawTable(const TPoker& poker) {
+  return TableFor(*poker.GameInfo, poker.Data ? poker.Data->LumioNumber : 5);
+}
+
+bool AdviseTable(const TPoker& poker, TTableAdvice& advice) {
+  if (poker.State != PokerStateHolding || !poker.GameInfo) return false;
+  advice = TTableAdvice();
+  for (int32_t i = 1; i <= 5; ++i) {
+    advice.Cards[static_cast<size_t>(i - 1)] = poker.MainCard(i)->Value();
+    if (poker.MainCard(i)->Held) advice.HeldMask |= 1u << (i - 1);
+  }
+  advice.SecondDraw = poker.Data && poker.Data->DealStage == 2 && poker.Data->DealMode == 2;
+  if (advice.SecondDraw) {
     for (size_t i = 1; i <= 5; ++i)
-      if (poker.Data->DealCards[i] != cards[i - 1]) discards.push_back(poker.Data->DealCards[i]);
+      if (poker.Data->DealCards[i] != advice.Cards[i - 1])
+        advice.Discards.push_back(poker.Data->DealCards[i]);
   }
-  std::array<THoldValue, 32> holds{};
   try {
-    const TDrawTable& table = TableFor(*poker.GameInfo, lumio);
-    holds = secondDraw ? AdviseSecondDraw(table, cards, discards) : AdviseHolds(table, cards);
+    advice.Table = &PokerDrawTable(poker);
+    advice.Holds = advice.SecondDraw
+                       ? AdviseSecondDraw(*advice.Table, advice.Cards, advice.Discards)
+                       : AdviseHolds(*advice.Table, advice.Cards);
   } catch (const std::exception&) {
-    return;  // not five cards of the deck: no hint
+    return false;  // not five cards of the deck
   }
-  const THoldValue& best = holds[0];
-  poker.ShowMessage(HintText(cards, best));
+  return true;
+}
+
+std::string HoldText(const std::array<int32_t, 5>& cards, const THoldValue& hold) {
+  return HoldWords(cards, hold.Kind == THoldKind::Stand ? 31u : hold.Mask,
+                   hold.Kind == THoldKind::Redeal);
+}
+
+void BlinkHold(TPoker& poker, uint32_t mask, const std::string& message) {
+  poker.ShowMessage(message);
   // busy while the cards blink, so that no command runs in between
+  const uint8_t state = poker.State;
   poker.State = GameStateBusy;
   std::array<int32_t, 5> speeds{};
   for (int32_t i = 1; i <= 5; ++i) {
     TLxCard* card = poker.MainCard(i);
     speeds[static_cast<size_t>(i - 1)] = card->BlinkSpeed();
-    if (best.Mask & (1u << (i - 1))) {
+    if (mask & (1u << (i - 1))) {
       card->SetBlinkSpeed(kHintBlinkSpeed);
       card->SetBlink(true);
     }
@@ -92,7 +103,17 @@ void ShowBestHold(TPoker& poker) {
     card->SetBlink(false);
     card->SetBlinkSpeed(speeds[static_cast<size_t>(i - 1)]);
   }
-  poker.State = PokerStateHolding;
+  poker.State = state;
+}
+
+void ShowBestHold(TPoker& poker) {
+  TTableAdvice advice;
+  if (!AdviseTable(poker, advice)) return;
+  const THoldValue& best = advice.Best();
+  char value[48];
+  std::snprintf(value, sizeof value, ": %.4f PER COIN", best.Value());
+  BlinkHold(poker, best.Kind == THoldKind::Draw ? best.Mask : 0u,
+            "BEST: " + HoldText(advice.Cards, best) + value);
 }
 
 }  // namespace lx

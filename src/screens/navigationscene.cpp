@@ -55,6 +55,7 @@ TNavigationScene::TNavigationScene(TLxComponent* owner) : TLxScene(owner, "NAVIG
   mnuStatistics = MakeItem(this, mnuPlayer, "MENU_STATISTICS", "Statistics...");
   mnuHallOfFame = MakeItem(this, mnuPlayer, "MENU_HALLOFFAME", "Hall of fame...");
   mnuOptions = MakeItem(this, mnuTools, "MENU_OPTIONS", "Options...");
+  mnuAnalysis = MakeItem(this, mnuTools, "MENU_ANALYSIS", "Analysis (K)...");
   mnuHelpLocal = MakeItem(this, mnuHelp, "MENU_HELPLOCAL", "Help...");
   mnuHomePage = MakeItem(this, mnuHelp, "MENU_HOMEPAGE", "Tessaro 2005 Home Page");
   mnuAbout = MakeItem(this, mnuHelp, "MENU_ABOUT", "About...");

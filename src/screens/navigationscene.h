@@ -30,6 +30,7 @@ class TNavigationScene : public TLxScene {
   TLxMenuItem* mnuStatistics = nullptr;
   TLxMenuItem* mnuHallOfFame = nullptr;
   TLxMenuItem* mnuOptions = nullptr;
+  TLxMenuItem* mnuAnalysis = nullptr;
   TLxMenuItem* mnuHelpLocal = nullptr;
   TLxMenuItem* mnuHomePage = nullptr;
   TLxMenuItem* mnuAbout = nullptr;

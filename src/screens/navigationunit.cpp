@@ -42,6 +42,7 @@ TNavigation::TNavigation() {
   s.mnuStatistics->OnClick = Call(Services.ShowStatistics);
   s.mnuHallOfFame->OnClick = Call(Services.ShowHallOfFame);
   s.mnuOptions->OnClick = Call(Services.ShowOptions);
+  s.mnuAnalysis->OnClick = Call(Services.ShowAnalysis);
   s.mnuAbout->OnClick = Call(Services.ShowAbout);
   s.mnuHelpLocal->OnClick = [](TLxCustomControl*) {
     if (Host) Host->ShowHelp(0);

@@ -39,6 +39,7 @@ class TNavigation {
     std::function<void()> LeaveGame;  // the main room's LeaveGame
     std::function<void()> CloseProgram;
     std::function<void()> ShowProfile, ShowStatistics, ShowHallOfFame, ShowOptions, ShowAbout;
+    std::function<void()> ShowAnalysis;  // the open poker machine's analysis window
   };
   TServices Services;
 

@@ -6,6 +6,8 @@
 #include "gui/lxmessageframe.h"
 #include "gui/lxprogressbar.h"
 #include "persistence/lxsettings.h"
+#include "persistence/lxtraining.h"
+#include "persistence/playersunit.h"
 #include "screens/modalwindow.h"
 #include "screens/windowcontrols.h"
 #include "shell/lxaudio.h"
@@ -68,6 +70,8 @@ TfrmOptions::TfrmOptions(TLxComponent* mainScene) : TLxFrame(mainScene) {
       AddButton(*this, "BTN_MUSICDOWN", "-", [this](TLxCustomControl*) { MusicVolume(false); });
   CbCardsEffects = AddCheckBox(*this, "CB_CARDSEFFECTS", "Fast Play",
                                [this](TLxCustomControl*) { CardEffectsClicked(); });
+  CbTraining = AddCheckBox(*this, "CB_TRAINING", "Training mode",
+                           [this](TLxCustomControl*) { TrainingClicked(); });
 
   LoadTheme(Settings ? Settings->ThemeName : std::string());
 
@@ -79,6 +83,10 @@ TfrmOptions::TfrmOptions(TLxComponent* mainScene) : TLxFrame(mainScene) {
     PbMusicVolume->SetPosition(Settings->optMusicVolume);
     CbCardsEffects->SetChecked(!Settings->optCardEffects);
   }
+  const TTrainingStore* training = TrainingStore();
+  const bool player = Players && Players->CurrentPlayer && training;
+  CbTraining->SetVisible(player);
+  CbTraining->SetChecked(player && training->Training(Players->CurrentPlayer->PlayerName));
 }
 
 void TfrmOptions::FullScreenClicked() {
@@ -124,6 +132,13 @@ void TfrmOptions::MusicVolume(bool up) {
 
 void TfrmOptions::CardEffectsClicked() {
   if (Settings) Settings->optCardEffects = !CbCardsEffects->Checked();
+}
+
+void TfrmOptions::TrainingClicked() {
+  TTrainingStore* training = TrainingStore();
+  if (!training || !Players || !Players->CurrentPlayer) return;
+  training->SetTraining(Players->CurrentPlayer->PlayerName, CbTraining->Checked());
+  training->Save();
 }
 
 int32_t ShowOptionsWindow() {

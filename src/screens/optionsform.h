@@ -28,6 +28,8 @@ class TfrmOptions : public TLxFrame {
   void SoundVolume(bool up);
   void MusicVolume(bool up);
   void CardEffectsClicked();
+  // The signed-in player's training mode, kept in the training records.
+  void TrainingClicked();
 
   TLxButton* BtnClose = nullptr;
   TLxCheckBox* CbFullScreen = nullptr;
@@ -42,6 +44,7 @@ class TfrmOptions : public TLxFrame {
   TLxButton* BtnMusicUp = nullptr;
   TLxButton* BtnMusicDown = nullptr;
   TLxCheckBox* CbCardsEffects = nullptr;
+  TLxCheckBox* CbTraining = nullptr;
 };
 
 int32_t ShowOptionsWindow();

@@ -1,5 +1,6 @@
 #include "screens/statisticsform.h"
 
+#include <cstdio>
 #include <vector>
 
 #include "gamecore/lxgame.h"
@@ -10,6 +11,7 @@
 #include "gui/lxlistbox.h"
 #include "persistence/lxcasinomanager.h"
 #include "persistence/lxsettings.h"
+#include "persistence/lxtraining.h"
 #include "persistence/playersunit.h"
 #include "screens/modalwindow.h"
 #include "screens/windowcontrols.h"
@@ -63,6 +65,8 @@ TfrmStatistics::TfrmStatistics(TLxComponent* mainScene, TLxCasino* casino, TLxGa
   LbHands = AddList(*this, "LB_HANDS", "HAND", 300, {{"COUNT", 110}, {"%", 110}});
   LbHands->Enabled = false;
   CbCurrentSession = AddCheckBox(*this, "CB_CURRENTSESSION", "Show only the current game");
+  CbTraining = AddCheckBox(*this, "CB_TRAINING", "Training scores",
+                           [this](TLxCustomControl*) { FillHands(); });
 
   LoadTheme(Settings ? Settings->ThemeName : std::string());
 
@@ -142,6 +146,13 @@ void TfrmStatistics::FillGames() {
 }
 
 void TfrmStatistics::FillHands() {
+  if (CbTraining->Checked()) {
+    FillTraining();
+    return;
+  }
+  LbHands->Column(0)->Caption = "HAND";
+  LbHands->Column(1)->Caption = "COUNT";
+  LbHands->Column(2)->Caption = "%";
   LbHands->Items.Clear();
   if (!SelectedGame) return;
   TGameStatictics* counters = CountersOf(*SelectedGame);
@@ -159,6 +170,34 @@ void TfrmStatistics::FillHands() {
            {std::to_string(hand->Value), HandPercent(hand->Value, total)});
   AddRow(*LbHands, "------------------", {"", ""});
   AddRow(*LbHands, "ALL HANDS", {std::to_string(total), "100"});
+}
+
+void TfrmStatistics::FillTraining() {
+  LbHands->Column(0)->Caption = "TRAINING";
+  LbHands->Column(1)->Caption = "THIS VISIT";
+  LbHands->Column(2)->Caption = "TOTAL";
+  LbHands->Items.Clear();
+  const TTrainingStore* store = TrainingStore();
+  if (!SelectedGame || !SelectedPlayer || !store) return;
+  const TTrainingCounters visit = store->Visit(SelectedPlayer->PlayerName, SelectedGame->IDStr);
+  const TTrainingCounters total = store->Total(SelectedPlayer->PlayerName, SelectedGame->IDStr);
+  const auto fixed = [](double v, int digits) {
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%.*f", digits, v);
+    return std::string(buf);
+  };
+  const auto percent = [&](const TTrainingCounters& c, double r) {
+    return c.Hands ? fixed(100 * r, 2) : std::string("-");
+  };
+  AddRow(*LbHands, "HANDS JUDGED", {std::to_string(visit.Hands), std::to_string(total.Hands)});
+  AddRow(*LbHands, "DECISIONS", {std::to_string(visit.Decisions), std::to_string(total.Decisions)});
+  AddRow(*LbHands, "ERRORS", {std::to_string(visit.Errors), std::to_string(total.Errors)});
+  AddRow(*LbHands, "COINS LOST BY ERRORS PER 100 HANDS",
+         {fixed(visit.LostPer100(), 2), fixed(total.LostPer100(), 2)});
+  AddRow(*LbHands, "RETURN OF YOUR PLAY %",
+         {percent(visit, visit.HeldReturn()), percent(total, total.HeldReturn())});
+  AddRow(*LbHands, "RETURN OF THE BEST PLAY %",
+         {percent(visit, visit.BestReturn()), percent(total, total.BestReturn())});
 }
 
 int32_t ShowStatisticsWindow(TLxCasino* casino, TLxGame* game) {

@@ -34,6 +34,9 @@ class TfrmStatistics : public TLxFrame {
   void FillPlayers();
   void FillGames();
   void FillHands();
+  // The training scores of the chosen player at the chosen game in place of the hands: this
+  // visit's and the total.
+  void FillTraining();
   bool CurrentVisitMode() const;
 
   TLxButton* BtnClose = nullptr;
@@ -41,6 +44,7 @@ class TfrmStatistics : public TLxFrame {
   TLxListBox* LbGames = nullptr;
   TLxListBox* LbHands = nullptr;
   TLxCheckBox* CbCurrentSession = nullptr;
+  TLxCheckBox* CbTraining = nullptr;
 
   TLxCasino* Casino = nullptr;
   TLxGame* CurrentGame = nullptr;

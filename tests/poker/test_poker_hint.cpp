@@ -26,7 +26,8 @@ TEST_F(PokerHint, HintKeyShowsTheBestHoldAndChangesNoHold) {
   for (int32_t i = 1; i <= 5; ++i) held[static_cast<size_t>(i - 1)] = Card(i).Held;
   const uint32_t credit = Data().Credit;
   Key('O');
-  EXPECT_EQ(Caption("LBL_MESSAGE").rfind("BEST: JH JS 1.", 0), 0u) << Caption("LBL_MESSAGE");
+  EXPECT_EQ(Caption("LBL_MESSAGE").rfind("BEST: HOLD J\x8F J\x90: 1.", 0), 0u)
+      << Caption("LBL_MESSAGE");
   EXPECT_EQ(game.State, PokerStateHolding);
   EXPECT_EQ(Data().Credit, credit);
   for (int32_t i = 1; i <= 5; ++i) {

@@ -7,6 +7,7 @@
 #include "gui/lxcheckbox.h"
 #include "gui/lxlistbox.h"
 #include "persistence/lxcasinomanager.h"
+#include "persistence/lxtraining.h"
 #include "platform/lxplatform.h"
 #include "screens/statisticsform.h"
 #include "screens_fixture.h"
@@ -223,6 +224,44 @@ TEST_F(StatisticsWindow, TheWheelScrollsAListAndNewContentShowsFromTheTop) {
   EXPECT_LT(tops[2], home - 2 * list.ItemHeight());
   EXPECT_EQ(tops[3], home);  // ticked again: "* BEN" alone, at the top
   delete stats;
+}
+
+// The training page of a game: this visit's judged draws next to all of them.
+TEST_F(StatisticsWindow, TrainingPageShowsTheVisitAndTheTotal) {
+  TTrainingStore& store = *TrainingStore();
+  store.StartVisit("BEN", JOB);
+  store.Add("BEN", JOB, 2, 0, 2, 0, 5, true, false);  // an earlier visit: one right draw
+  store.StartVisit("BEN", JOB);
+  store.Add("BEN", JOB, 1, 0, 1, 0, 5, true, false);
+  store.Add("BEN", JOB, 0.5, 0, 0.8, 0, 5, true, true);  // an error of 0.3 coin per coin of 5
+  auto* stats = new TfrmStatistics(app.Main->MainScene, &Casino, nullptr);
+  std::vector<std::string> training, hands;
+  auto script = app.Script();
+  script->At(FadedIn, [&] { app.ClickOn(stats->CbTraining); })
+      .At(FadedIn + 8,
+          [&] {
+            training = Rows(*stats->LbHands);
+            app.Shoot("statistics_training");
+          })
+      .At(FadedIn + 9,
+          [&] {
+            app.Developed();
+            app.ClickOn(stats->CbTraining);
+          })
+      .At(FadedIn + 16, [&] {
+        hands = Rows(*stats->LbHands);
+        app.ClickOn(stats->BtnClose);
+      });
+  script->Start();
+  stats->ShowModal();
+  EXPECT_FALSE(script->Overran);
+  delete stats;
+  EXPECT_EQ(training, (std::vector<std::string>{"HANDS JUDGED|2|3", "DECISIONS|2|3", "ERRORS|1|1",
+                                                "COINS LOST BY ERRORS PER 100 HANDS|75.00|50.00",
+                                                "RETURN OF YOUR PLAY %|75.00|116.67",
+                                                "RETURN OF THE BEST PLAY %|90.00|126.67"}));
+  ASSERT_FALSE(hands.empty());
+  EXPECT_EQ(hands.back(), "ALL HANDS|100|100");
 }
 
 TEST_F(StatisticsWindow, OpensWithCountersPastTheThirtyTwoBitProducts) {

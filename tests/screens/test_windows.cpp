@@ -9,6 +9,7 @@
 #include "gui/lxlistbox.h"
 #include "gui/lxmessageframe.h"
 #include "gui/lxprogressbar.h"
+#include "persistence/lxtraining.h"
 #include "platform/lxfiles.h"
 #include "screens/aboutform.h"
 #include "screens/creditform.h"
@@ -336,6 +337,38 @@ TEST(Loader, RendersAFrameBeforeAndOneForEveryThemedControl) {
   EXPECT_EQ(loader.Scene->LblProgressV->Caption(), "66%");
   app.Frames(30);
   app.SavePng("loader");
+}
+
+}  // namespace
+}  // namespace lx::test
+
+namespace lx::test {
+namespace {
+
+// The training check box is the signed-in player's, kept in the training records.
+TEST(OptionsWindow, TrainingModeIsKeptPerPlayerInTheTrainingRecords) {
+  TScreensApp app;
+  app.SignIn("Trainee", 100);
+  TrainingStore()->SetTraining("Trainee", false);
+  auto* options = new TfrmOptions(app.Main->MainScene);
+  ASSERT_TRUE(options->CbTraining->Visible());
+  EXPECT_FALSE(options->CbTraining->Checked());
+  auto script = app.Script();
+  script->At(FadedIn, [&] { app.ClickOn(options->CbTraining); })
+      .At(FadedIn + 8, [&] { app.Shoot("options_training"); })
+      .At(FadedIn + 9, [&] {
+        app.Developed();
+        app.ClickOn(options->BtnClose);
+      });
+  script->Start();
+  options->ShowModal();
+  EXPECT_FALSE(script->Overran);
+  delete options;
+  EXPECT_TRUE(TrainingStore()->Training("Trainee"));
+  const TTrainingStore stored(TrainingStore()->FileName());
+  EXPECT_TRUE(stored.Training("trainee"));
+  EXPECT_FALSE(stored.Training("Someone else"));
+  TrainingStore()->SetTraining("Trainee", false);
 }
 
 }  // namespace

@@ -92,7 +92,9 @@ TEST(PackToolTest, BakesWhiteGlyphsWithCoverageAsAlpha) {
   EXPECT_GT(width('W'), width('i'));
   EXPECT_GT(width(' '), 0);
   EXPECT_GT(width(0x80), 0);  // the euro sign of Windows-1252
-  EXPECT_EQ(width(0x81), 0);  // a byte the code page leaves undefined
+  for (unsigned char suit : {0x81, 0x8D, 0x8F, 0x90})
+    EXPECT_GT(width(suit), 0) << int{suit};  // the card suits, on bytes the code page leaves free
+  EXPECT_EQ(width(0x9D), 0);                 // a byte nobody defines
 
   // Glyph i is pattern i: sum the coverage of a pattern's cell.
   const int32_t across = image.TextureWidth / image.PatternWidth;

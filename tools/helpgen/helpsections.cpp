@@ -10,6 +10,7 @@
 #include "odds/lxoddshelp.h"
 #include "slotodds.h"
 #include "slots/slotsetup.h"
+#include "strategysection.h"
 
 namespace helpgen {
 
@@ -289,8 +290,13 @@ std::string GamePage(const TGameInfo& game) {
 
 const std::vector<TSection>& GameSections() {
   static const std::vector<TSection> sections = {
-      {"HOW TO PLAY", Rules},  {"DOUBLE-UP", DoubleUp},          {"BONUSES", Bonuses},
-      {"PAY TABLE", PayTable}, {"EXACT ODDS", lx::OddsHelpHtml}, {"ODDS", SlotOdds},
+      {"HOW TO PLAY", Rules},
+      {"DOUBLE-UP", DoubleUp},
+      {"BONUSES", Bonuses},
+      {"PAY TABLE", PayTable},
+      {"EXACT ODDS", lx::OddsHelpHtml},
+      {"ODDS", SlotOdds},
+      {"STRATEGY CARD", StrategyCardHtml},
       {"KEYS", Keys},
   };
   return sections;

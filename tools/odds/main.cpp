@@ -12,6 +12,7 @@
 #include "base/lxutils.h"
 #include "odds/lxadvisor.h"
 #include "odds/lxcardtext.h"
+#include "odds/lxstrategy.h"
 #include "odds/lxthreedealcheck.h"
 #include "odds/lxthreedealreturn.h"
 #include "oddsreport.h"
@@ -26,6 +27,7 @@ constexpr const char* kUsage =
     "                          [--seed N] [--exact] [--threads N]\n"
     "       tessaro-odds hold TYPE CARD CARD CARD CARD CARD [--pays PAYS] [--lumio N]\n"
     "                         [--discarded CARD,...]\n"
+    "       tessaro-odds strategy TYPE [--pays PAYS] [--lumio N]\n"
     "\n"
     "table         every machine of the catalog. Poker: return under optimal play and under\n"
     "              the machine's automatic hold, hit frequency and bets per deal under optimal\n"
@@ -34,6 +36,9 @@ constexpr const char* kUsage =
     "table TYPE    one machine, with the probability of each final hand or win\n"
     "hold TYPE ... the 32 ways to hold five dealt cards, best first, with their expected\n"
     "              value per coin of bet (pay less the further bets a draw takes)\n"
+    "strategy TYPE the machine's strategy card: the patterns of holds to look for, first\n"
+    "              first, with the mean value of the holds each line takes, how often it is\n"
+    "              taken, and the return of playing by the card next to the best play\n"
     "\n"
     "TYPE          a game type number (poker 1..6, 10..18, 60; slots 31..34, 41, 51, 52) or\n"
     "              identifier (LXG_VP_..., LXG_SLOT_...); hold takes poker games only\n"
@@ -211,10 +216,27 @@ int ShowSlotMachine(const TGameInfo& info, const TArgs& args) {
   return 0;
 }
 
+int ShowStrategy(const TLxGameManager& manager, const TArgs& args) {
+  if (args.Words.size() != 2) return BadArguments("strategy takes a TYPE");
+  const TGameInfo* info = FindMachine(manager, args.Words[1]);
+  if (!(info && IsPoker(*info)))
+    return BadArguments("not a video poker game type: " + args.Words[1]);
+  std::unique_ptr<TOddsGame> game;
+  try {
+    game = MakeGame(*info, args);
+  } catch (const ELxError& e) {
+    return BadArguments(std::string("--pays: ") + e.what());
+  }
+  const TDrawTable table(*game);
+  PrintStrategy(std::cout, *game, MakeStrategyCard(table));
+  return 0;
+}
+
 int Run(const TArgs& args) {
   TLxGameManager manager;
   const std::string& command = args.Words[0];
   if (command == "table" && args.Words.size() == 1) return ShowTable(manager, args);
+  if (command == "strategy") return ShowStrategy(manager, args);
   if ((command == "table" && args.Words.size() == 2) ||
       (command == "hold" && args.Words.size() == 7)) {
     const TGameInfo* info = FindMachine(manager, args.Words[1]);

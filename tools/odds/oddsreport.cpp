@@ -102,4 +102,20 @@ void PrintHolds(std::ostream& out, const TOddsGame& game, const std::array<int32
   }
 }
 
+void PrintStrategy(std::ostream& out, const TOddsGame& game, const TStrategyCard& card) {
+  out << game.Title() << " (type " << game.Rules().GameType << "): strategy card\n"
+      << "hold the first line the deal offers; of two holds of one line, the better\n\n"
+      << Pad("line", 6) << Pad("pattern", 58) << Pad("value", 10) << "held in %\n";
+  int line = 0;
+  for (const TStrategyLine& l : card.Lines) {
+    out << Pad(std::to_string(++line), 6) << Pad(l.Text, 58) << Pad(Fixed(l.Value, 4, 9), 10)
+        << Fixed(100 * l.Share, 3, 8) << "\n";
+  }
+  out << "\nreturn with the card " << Fixed(100 * card.CardReturn, 4) << " %, with the best hold "
+      << Fixed(100 * card.OptimalReturn, 4) << " % (" << card.Deals << " deals)\n";
+  if (card.ThreeDeal)
+    out << "three deals: both returns value the second draw as if the first draw's discards "
+           "were back in the deck\n";
+}
+
 }  // namespace lx

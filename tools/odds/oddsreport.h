@@ -9,6 +9,7 @@
 
 #include "odds/lxgamereturn.h"
 #include "odds/lxholdadvisor.h"
+#include "odds/lxstrategy.h"
 #include "odds/lxthreedealcheck.h"
 
 namespace lx {
@@ -30,5 +31,7 @@ void PrintThreeDealCheck(std::ostream& out, const TThreeDealCheck& check, uint32
                          double seconds);
 void PrintHolds(std::ostream& out, const TOddsGame& game, const std::array<int32_t, 5>& cards,
                 const std::array<THoldValue, 32>& ranked);
+
+void PrintStrategy(std::ostream& out, const TOddsGame& game, const TStrategyCard& card);
 
 }  // namespace lx

@@ -1,0 +1,1 @@
+tessaro_bench(trainer lx_testsupport)
