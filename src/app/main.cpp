@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/startup.h"
+#include "persistence/lxsettings.h"
 #include "platform/lxplatform.h"
 
 int main() {
@@ -13,7 +14,9 @@ int main() {
   TLxStartupOptions options;
   options.OpenWindow = [](const std::string& caption, bool vsync, bool centred,
                           std::string& error) {
-    return CreateSdlWindow(caption, vsync, error, centred);
+    // The window's size is the player's own: it is kept beside the settings.
+    const std::string sizeFile = Settings ? Settings->UserFolder + "window.txt" : std::string();
+    return CreateSdlWindow(caption, vsync, error, centred, sizeFile);
   };
   options.ShowError = ShowStandaloneError;
   TLxStartup program(std::move(options));

@@ -104,7 +104,12 @@ bool TfrmMain::HandleMessage() {
       FWindow->WaitEvent(event);
       Dispatch(event);
     } else if (Engine && Engine->Timer.MayRender && Engine->Timer.OnRender) {
-      Engine->Timer.OnRender(&Engine->Timer);
+      // A frame per display refresh: until it is due, events are handled as they come.
+      if (FWindow->WaitForFrame(event)) {
+        Dispatch(event);
+      } else {
+        Engine->Timer.OnRender(&Engine->Timer);
+      }
     }
   } catch (const ELxTerminated&) {
     throw;

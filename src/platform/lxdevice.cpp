@@ -2,7 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+
+#include "platform/lxwindowfit.h"
 
 namespace lx {
 
@@ -43,7 +47,81 @@ TLxColor Lerp(TLxColor a, TLxColor b, double t) {
   return r;
 }
 
+bool Uniform(const TLxColor4 c) {
+  return c[0] == c[1] && c[1] == c[2] && c[2] == c[3];
+}
+
+bool Invisible(const TLxColor4 c, int32_t drawOp) {
+  return drawOp != DrawOpOpaque && ((c[0] | c[1] | c[2] | c[3]) >> 24) == 0;
+}
+
+// Left, top, right and bottom of an upright quad with positive size; false for any other quad.
+bool UprightRect(const TLxQuad q, TLxRect& r) {
+  if (q[0].Y != q[1].Y || q[1].X != q[2].X || q[2].Y != q[3].Y || q[3].X != q[0].X ||
+      q[1].X <= q[0].X || q[3].Y <= q[0].Y)
+    return false;
+  r = {q[0].X, q[0].Y, q[1].X, q[3].Y};
+  return true;
+}
+
+// The colour the device's triangles give the point (u, v) of the unit square of a quad: a
+// textured quad is the triangles 0-1-2 and 0-2-3, a filled one four triangles around its centre
+// in the mean colour. Weights are those of the corners (and the centre), channel by channel.
+TLxColor QuadColorAt(const TLxColor4 c, TLxColor centre, bool fan, double u, double v) {
+  double w[5] = {0, 0, 0, 0, 0};
+  if (!fan) {
+    if (u >= v) {
+      w[0] = 1 - u;
+      w[1] = u - v;
+      w[2] = v;
+    } else {
+      w[0] = 1 - v;
+      w[2] = u;
+      w[3] = v - u;
+    }
+  } else if (v <= u && v <= 1 - u) {
+    w[0] = 1 - u - v;
+    w[1] = u - v;
+    w[4] = 2 * v;
+  } else if (u >= v && u >= 1 - v) {
+    w[1] = u - v;
+    w[2] = u + v - 1;
+    w[4] = 2 * (1 - u);
+  } else if (v >= u && v >= 1 - u) {
+    w[2] = u + v - 1;
+    w[3] = v - u;
+    w[4] = 2 * (1 - v);
+  } else {
+    w[3] = v - u;
+    w[0] = 1 - u - v;
+    w[4] = 2 * u;
+  }
+  const TLxColor points[5] = {c[0], c[1], c[2], c[3], centre};
+  TLxColor r = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    double sum = 0;
+    for (int i = 0; i < 5; ++i) sum += w[i] * static_cast<double>((points[i] >> shift) & 0xFF);
+    r |= static_cast<TLxColor>(std::clamp(static_cast<int>(sum + 0.5), 0, 255)) << shift;
+  }
+  return r;
+}
+
+// The texel a pixel of a stretched span samples: the nearest one to the pixel's centre.
+int32_t NearestTexel(int32_t sourceStart, int32_t sourceLength, int32_t pixel, int32_t length) {
+  const int64_t t = (2 * static_cast<int64_t>(pixel) + 1) * sourceLength / (2 * int64_t{length});
+  return sourceStart + static_cast<int32_t>(t);
+}
+
 }  // namespace
+
+bool IsOpaqueArea(const TLxColor* pixels, int32_t width, const TLxRect& area) {
+  for (int32_t y = area.Top; y < area.Bottom; ++y) {
+    const TLxColor* row = pixels + static_cast<ptrdiff_t>(y) * width;
+    for (int32_t x = area.Left; x < area.Right; ++x)
+      if ((row[x] >> 24) != 0xFF) return false;
+  }
+  return true;
+}
 
 TLxDeviceTexture::~TLxDeviceTexture() {
   if (Texture) SDL_DestroyTexture(Texture);
@@ -51,7 +129,12 @@ TLxDeviceTexture::~TLxDeviceTexture() {
 
 TLxRenderDevice::TLxRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, int32_t width,
                                  int32_t height)
-    : SdlRenderer(renderer), Surface(surface), W(width), H(height) {
+    : SdlRenderer(renderer),
+      Surface(surface),
+      W(width),
+      H(height),
+      ClipRect{0, 0, width, height},
+      Viewport{0, 0, width, height} {
   Batch.reserve(4096);
   BatchIndices.reserve(6144);
 }
@@ -75,6 +158,7 @@ std::unique_ptr<TLxRenderDevice> TLxRenderDevice::Software(int32_t width, int32_
 }
 
 TLxRenderDevice::~TLxRenderDevice() {
+  Canvas.reset();
   SDL_DestroyRenderer(SdlRenderer);
   if (Surface) SDL_FreeSurface(Surface);
 }
@@ -102,12 +186,31 @@ void TLxRenderDevice::Flush() {
   FlushBatch();
 }
 
+void TLxRenderDevice::FitOutput() {
+  int ow = W, oh = H;
+  if (!Surface && SDL_GetRendererOutputSize(SdlRenderer, &ow, &oh) != 0) ow = W, oh = H;
+  if (ow == W && oh == H) {
+    Canvas.reset();
+    Viewport = {0, 0, W, H};
+    return;
+  }
+  Viewport = PictureViewport(ow, oh, W, H);
+  if (!Canvas) Canvas = CreateTargetTexture(W, H);
+  if (Canvas) SDL_SetTextureBlendMode(Canvas->Texture, SDL_BLENDMODE_NONE);
+}
+
 void TLxRenderDevice::Clear(TLxColor color) {
   FlushBatch();
+  if (!Target) {
+    // A new frame on the back buffer: the output may have changed size since the last one.
+    FitOutput();
+    SDL_SetRenderTarget(SdlRenderer, Canvas ? Canvas->Texture : nullptr);
+  }
   const SDL_Color c = SdlColor(color);
   SDL_SetRenderDrawColor(SdlRenderer, c.r, c.g, c.b, c.a);
   // Clearing ignores the clip rectangle: it is the whole back buffer.
   SDL_RenderSetClipRect(SdlRenderer, nullptr);
+  ClipRect = Target ? TLxRect{0, 0, Target->W, Target->H} : TLxRect{0, 0, W, H};
   SDL_RenderClear(SdlRenderer);
 }
 
@@ -118,29 +221,42 @@ void TLxRenderDevice::SetClip(const TLxRect& rect) {
     // An empty clip must clip everything; SDL treats an empty rectangle as "no clipping".
     const SDL_Rect none{-1, -1, 1, 1};
     SDL_RenderSetClipRect(SdlRenderer, &none);
+    ClipRect = {0, 0, 0, 0};
     return;
   }
   SDL_RenderSetClipRect(SdlRenderer, &r);
+  ClipRect = rect;
 }
 
 void TLxRenderDevice::ResetClip() {
   FlushBatch();
   SDL_RenderSetClipRect(SdlRenderer, nullptr);
+  ClipRect = Target ? TLxRect{0, 0, Target->W, Target->H} : TLxRect{0, 0, W, H};
 }
 
 void TLxRenderDevice::FillQuad(const TLxQuad quad, const TLxColor4 colors, int32_t drawOp) {
-  FlushBatch();
-  SetBlend(drawOp);
-  const bool uniform = colors[0] == colors[1] && colors[1] == colors[2] && colors[2] == colors[3];
-  const bool axisAligned = quad[0].Y == quad[1].Y && quad[1].X == quad[2].X &&
-                           quad[2].Y == quad[3].Y && quad[3].X == quad[0].X;
-  if (uniform && axisAligned) {
-    const SDL_Color c = SdlColor(colors[0]);
-    SDL_SetRenderDrawColor(SdlRenderer, c.r, c.g, c.b, c.a);
-    const SDL_Rect r{quad[0].X, quad[0].Y, quad[1].X - quad[0].X, quad[3].Y - quad[0].Y};
-    SDL_RenderFillRect(SdlRenderer, &r);
+  if (Invisible(colors, drawOp)) return;
+  TLxRect r;
+  if (!UprightRect(quad, r)) {
+    FillQuadTriangles(quad, colors, drawOp);
     return;
   }
+  FlushBatch();
+  if (!Uniform(colors)) {
+    DrawBands(nullptr, TLxRect{}, r, colors, drawOp);
+    return;
+  }
+  SetBlend(drawOp);
+  const SDL_Color c = SdlColor(colors[0]);
+  SDL_SetRenderDrawColor(SdlRenderer, c.r, c.g, c.b, c.a);
+  const SDL_Rect sr{r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top};
+  SDL_RenderFillRect(SdlRenderer, &sr);
+}
+
+void TLxRenderDevice::FillQuadTriangles(const TLxQuad quad, const TLxColor4 colors,
+                                        int32_t drawOp) {
+  FlushBatch();
+  SetBlend(drawOp);
   float cx = 0, cy = 0;
   for (int i = 0; i < 4; ++i) {
     cx += static_cast<float>(quad[i].X) / 4;
@@ -152,6 +268,106 @@ void TLxRenderDevice::FillQuad(const TLxQuad quad, const TLxColor4 colors, int32
   v[4] = Vertex(cx, cy, Mean(colors));
   const int indices[12] = {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
   SDL_RenderGeometry(SdlRenderer, nullptr, v, 5, indices, 12);
+}
+
+void TLxRenderDevice::DrawBands(TLxDeviceTexture* texture, const TLxRect& source,
+                                const TLxRect& dest, const TLxColor4 colors, int32_t drawOp) {
+  const int32_t w = dest.Right - dest.Left, h = dest.Bottom - dest.Top;
+  const int32_t sw = source.Right - source.Left, sh = source.Bottom - source.Top;
+  // Only the rows and columns inside the clip rectangle are worked out.
+  const int32_t y0 = std::max(dest.Top, ClipRect.Top) - dest.Top;
+  const int32_t y1 = std::min(dest.Bottom, ClipRect.Bottom) - dest.Top;
+  const int32_t x0 = std::max(dest.Left, ClipRect.Left) - dest.Left;
+  const int32_t x1 = std::min(dest.Right, ClipRect.Right) - dest.Left;
+  if (y0 >= y1 || x0 >= x1) return;
+  const bool fan = texture == nullptr;
+  const TLxColor centre = Mean(colors);
+  // Colours that change along a row: without them each row is one colour.
+  const bool across = !(colors[0] == colors[1] && colors[3] == colors[2]);
+  // A stretched texture cut into pieces samples each piece's own texels: such pieces are one
+  // pixel wide (or high) so that every pixel takes its nearest texel, as the whole quad does.
+  const bool stretchedX = texture && sw != w, stretchedY = texture && sh != h;
+  if (texture) {
+    SDL_SetTextureBlendMode(texture->Texture, BlendOf(drawOp));
+  } else {
+    SetBlend(drawOp);
+  }
+  struct TSpan {
+    int32_t Left, Right;
+    TLxColor Color;
+  };
+  std::vector<TSpan> spans, next;
+  auto rowSpans = [&](int32_t y, std::vector<TSpan>& out) {
+    out.clear();
+    const double v = (y + 0.5) / h;
+    if (!across) {
+      out.push_back({0, w, QuadColorAt(colors, centre, fan, 0.5, v)});
+      return;
+    }
+    for (int32_t x = x0; x < x1; ++x) {
+      const TLxColor c = QuadColorAt(colors, centre, fan, (x + 0.5) / w, v);
+      if (!out.empty() && out.back().Color == c && !stretchedX && out.back().Right == x) {
+        out.back().Right = x + 1;
+      } else {
+        out.push_back({x, x + 1, c});
+      }
+    }
+  };
+  auto same = [](const std::vector<TSpan>& a, const std::vector<TSpan>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+      if (a[i].Left != b[i].Left || a[i].Right != b[i].Right || a[i].Color != b[i].Color)
+        return false;
+    return true;
+  };
+  auto emit = [&](int32_t top, int32_t bottom, const std::vector<TSpan>& row) {
+    for (const TSpan& s : row) {
+      if (drawOp != DrawOpOpaque && (s.Color >> 24) == 0) continue;
+      const SDL_Color c = SdlColor(s.Color);
+      const SDL_Rect d{dest.Left + s.Left, dest.Top + top, s.Right - s.Left, bottom - top};
+      if (!texture) {
+        SDL_SetRenderDrawColor(SdlRenderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(SdlRenderer, &d);
+        continue;
+      }
+      SDL_Rect src;
+      if (s.Left == 0 && s.Right == w) {
+        src.x = source.Left;
+        src.w = sw;
+      } else if (!stretchedX) {
+        src.x = source.Left + s.Left;
+        src.w = s.Right - s.Left;
+      } else {
+        src.x = NearestTexel(source.Left, sw, s.Left, w);
+        src.w = 1;
+      }
+      if (top == 0 && bottom == h) {
+        src.y = source.Top;
+        src.h = sh;
+      } else if (!stretchedY) {
+        src.y = source.Top + top;
+        src.h = bottom - top;
+      } else {
+        src.y = NearestTexel(source.Top, sh, top, h);
+        src.h = 1;
+      }
+      SDL_SetTextureColorMod(texture->Texture, c.r, c.g, c.b);
+      SDL_SetTextureAlphaMod(texture->Texture, c.a);
+      SDL_RenderCopy(SdlRenderer, texture->Texture, &src, &d);
+    }
+  };
+  // Rows of the same spans are drawn as one band, unless the texture is stretched vertically.
+  int32_t bandTop = y0;
+  rowSpans(y0, spans);
+  for (int32_t y = y0 + 1; y <= y1; ++y) {
+    if (y < y1) {
+      rowSpans(y, next);
+      if (!stretchedY && same(spans, next)) continue;
+    }
+    emit(bandTop, y, spans);
+    bandTop = y;
+    spans.swap(next);
+  }
 }
 
 void TLxRenderDevice::DrawLine(TLxPoint p1, TLxPoint p2, TLxColor c1, TLxColor c2, int32_t drawOp) {
@@ -186,25 +402,34 @@ void TLxRenderDevice::DrawLine(TLxPoint p1, TLxPoint p2, TLxColor c1, TLxColor c
 }
 
 void TLxRenderDevice::TexQuad(TLxDeviceTexture* texture, const TLxRect& source, const TLxQuad quad,
-                              const TLxColor4 colors, int32_t drawOp) {
-  if (!texture) return;
-  const bool uniform = colors[0] == colors[1] && colors[1] == colors[2] && colors[2] == colors[3];
-  const bool upright = quad[0].Y == quad[1].Y && quad[1].X == quad[2].X && quad[2].Y == quad[3].Y &&
-                       quad[3].X == quad[0].X && quad[1].X > quad[0].X && quad[3].Y > quad[0].Y;
-  if (uniform && upright) {
-    // The common case, an upright rectangle in one colour: a plain copy, which both renderers
-    // do much faster than triangles (the software one with its scaled blitters).
-    FlushBatch();
-    const SDL_Color c = SdlColor(colors[0]);
-    SDL_SetTextureColorMod(texture->Texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture->Texture, c.a);
-    SDL_SetTextureBlendMode(texture->Texture, BlendOf(drawOp));
-    const SDL_Rect src{source.Left, source.Top, source.Right - source.Left,
-                       source.Bottom - source.Top};
-    const SDL_Rect dst{quad[0].X, quad[0].Y, quad[1].X - quad[0].X, quad[3].Y - quad[0].Y};
-    SDL_RenderCopy(SdlRenderer, texture->Texture, &src, &dst);
+                              const TLxColor4 colors, int32_t drawOp, bool opaqueSource) {
+  if (!texture || Invisible(colors, drawOp)) return;
+  TLxRect r;
+  if (!UprightRect(quad, r)) {
+    TexQuadTriangles(texture, source, quad, colors, drawOp);
     return;
   }
+  FlushBatch();
+  if (!Uniform(colors)) {
+    DrawBands(texture, source, r, colors, drawOp);
+    return;
+  }
+  // An upright rectangle in one colour: a plain copy, which both renderers do much faster
+  // than triangles (the software one with its scaled blitters).
+  const SDL_Color c = SdlColor(colors[0]);
+  SDL_SetTextureColorMod(texture->Texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture->Texture, c.a);
+  SDL_SetTextureBlendMode(texture->Texture,
+                          opaqueSource && c.a == 255 ? SDL_BLENDMODE_NONE : BlendOf(drawOp));
+  const SDL_Rect src{source.Left, source.Top, source.Right - source.Left,
+                     source.Bottom - source.Top};
+  const SDL_Rect dst{r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top};
+  SDL_RenderCopy(SdlRenderer, texture->Texture, &src, &dst);
+}
+
+void TLxRenderDevice::TexQuadTriangles(TLxDeviceTexture* texture, const TLxRect& source,
+                                       const TLxQuad quad, const TLxColor4 colors, int32_t drawOp) {
+  if (!texture) return;
   if (texture != BatchTexture || drawOp != BatchOp) {
     FlushBatch();
     BatchTexture = texture;
@@ -221,8 +446,64 @@ void TLxRenderDevice::TexQuad(TLxDeviceTexture* texture, const TLxRect& source, 
   for (int i : {0, 1, 2, 0, 2, 3}) BatchIndices.push_back(base + i);
 }
 
+std::unique_ptr<TLxDeviceTexture> TLxRenderDevice::CreateTargetTexture(int32_t width,
+                                                                       int32_t height) {
+  if (width <= 0 || height <= 0) return nullptr;
+  SDL_Texture* t = SDL_CreateTexture(SdlRenderer, SDL_PIXELFORMAT_ARGB8888,
+                                     SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!t) return nullptr;
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  return std::unique_ptr<TLxDeviceTexture>(new TLxDeviceTexture(t, width, height));
+}
+
+std::unique_ptr<TLxDeviceTexture> TLxRenderDevice::ScaledCopy(TLxDeviceTexture* texture,
+                                                              const TLxRect& source, int32_t width,
+                                                              int32_t height) {
+  if (!texture) return nullptr;
+  auto copy = CreateTargetTexture(width, height);
+  if (!copy) return nullptr;
+  FlushBatch();
+  TLxDeviceTexture* const target = Target;
+  const TLxRect clip = ClipRect;
+  SetTarget(copy.get());
+  Clear(0);
+  // Exactly what a stretched copy puts on the screen, before modulation and blending.
+  SDL_SetTextureColorMod(texture->Texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture->Texture, 255);
+  SDL_SetTextureBlendMode(texture->Texture, SDL_BLENDMODE_NONE);
+  const SDL_Rect src{source.Left, source.Top, source.Right - source.Left,
+                     source.Bottom - source.Top};
+  SDL_RenderCopy(SdlRenderer, texture->Texture, &src, nullptr);
+  SetTarget(target);
+  if (clip.Left != ClipRect.Left || clip.Top != ClipRect.Top || clip.Right != ClipRect.Right ||
+      clip.Bottom != ClipRect.Bottom)
+    SetClip(clip);
+  return copy;
+}
+
+void TLxRenderDevice::SetTarget(TLxDeviceTexture* target) {
+  FlushBatch();
+  SDL_SetRenderTarget(SdlRenderer, target ? target->Texture : Canvas ? Canvas->Texture : nullptr);
+  Target = target;
+  ResetClip();
+}
+
 void TLxRenderDevice::Present() {
   FlushBatch();
+  if (Canvas && !Target) {
+    SDL_SetRenderTarget(SdlRenderer, nullptr);
+    SDL_RenderSetClipRect(SdlRenderer, nullptr);
+    SDL_SetRenderDrawColor(SdlRenderer, 0, 0, 0, 255);
+    SDL_RenderClear(SdlRenderer);
+    const SDL_Rect to{Viewport.Left, Viewport.Top, Viewport.Right - Viewport.Left,
+                      Viewport.Bottom - Viewport.Top};
+    SDL_RenderCopy(SdlRenderer, Canvas->Texture, nullptr, &to);
+    SDL_RenderPresent(SdlRenderer);
+    SDL_SetRenderTarget(SdlRenderer, Canvas->Texture);
+    SDL_RenderSetClipRect(SdlRenderer, nullptr);
+    ClipRect = {0, 0, W, H};
+    return;
+  }
   SDL_RenderPresent(SdlRenderer);
 }
 

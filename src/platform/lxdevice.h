@@ -60,6 +60,10 @@ class TLxDeviceTexture {
   int32_t H;
 };
 
+// Whether every pixel of the rectangle (texel coordinates) of an image of width columns is
+// opaque; such a source may be copied without blending.
+bool IsOpaqueArea(const TLxColor* pixels, int32_t width, const TLxRect& area);
+
 class TLxRenderDevice {
  public:
   // Takes a renderer made on a window (owned), or creates a software renderer over an owned
@@ -80,12 +84,33 @@ class TLxRenderDevice {
   void ResetClip();
   void FillQuad(const TLxQuad quad, const TLxColor4 colors, int32_t drawOp);
   void DrawLine(TLxPoint p1, TLxPoint p2, TLxColor c1, TLxColor c2, int32_t drawOp);
-  // Draws the source rectangle (texel coordinates) of the texture onto the quad.
+  // Draws the source rectangle (texel coordinates) of the texture onto the quad. An opaque
+  // source (every texel of the rectangle has alpha 255) under opaque colours is copied without
+  // blending, which gives the same picture for less work.
   void TexQuad(TLxDeviceTexture* texture, const TLxRect& source, const TLxQuad quad,
-               const TLxColor4 colors, int32_t drawOp);
+               const TLxColor4 colors, int32_t drawOp, bool opaqueSource = false);
+  // The picture of the quads above as the device's triangles would draw them, with colour and
+  // texture coordinates interpolated per pixel. Kept to compare pictures with; slow in software.
+  void TexQuadTriangles(TLxDeviceTexture* texture, const TLxRect& source, const TLxQuad quad,
+                        const TLxColor4 colors, int32_t drawOp);
+  void FillQuadTriangles(const TLxQuad quad, const TLxColor4 colors, int32_t drawOp);
+
+  // A texture that can be drawn into: SetTarget(texture) sends later drawing to it (clip reset,
+  // coordinates its own), SetTarget(nullptr) back to the back buffer.
+  std::unique_ptr<TLxDeviceTexture> CreateTargetTexture(int32_t width, int32_t height);
+  void SetTarget(TLxDeviceTexture* target);
+  // The source rectangle stretched to width x height once, for art always drawn at that size;
+  // the current target and clip stay as they were.
+  std::unique_ptr<TLxDeviceTexture> ScaledCopy(TLxDeviceTexture* texture, const TLxRect& source,
+                                               int32_t width, int32_t height);
   // Finishes pending drawing.
   void Flush();
+  // Presents the frame. When the output is larger or smaller than the picture (a resized or full
+  // screen window), the frame was drawn into a picture-sized canvas, which is copied once onto
+  // the output with its aspect kept and black bars around it.
   void Present();
+  // Where the picture lies on the output; the whole output when no canvas is used.
+  TLxRect OutputViewport() const { return Viewport; }
 
   // pixels: width x height values in the colour order above, top row first.
   std::unique_ptr<TLxDeviceTexture> CreateTexture(int32_t width, int32_t height,
@@ -101,6 +126,10 @@ class TLxRenderDevice {
   TLxRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, int32_t width, int32_t height);
   void SetBlend(int32_t drawOp);
   void FlushBatch();
+  // A quad with four corner colours drawn as rectangles of one colour each (fills or
+  // colour-modulated copies), cut where the interpolated colour changes.
+  void DrawBands(TLxDeviceTexture* texture, const TLxRect& source, const TLxRect& dest,
+                 const TLxColor4 colors, int32_t drawOp);
 
   SDL_Renderer* SdlRenderer;
   SDL_Surface* Surface;  // software backend only
@@ -111,6 +140,12 @@ class TLxRenderDevice {
   std::vector<int> BatchIndices;
   TLxDeviceTexture* BatchTexture = nullptr;
   int32_t BatchOp = -1;
+  TLxRect ClipRect;                    // in the coordinates of the current target
+  TLxDeviceTexture* Target = nullptr;  // nullptr: the back buffer (the canvas when there is one)
+  std::unique_ptr<TLxDeviceTexture> Canvas;
+  TLxRect Viewport;
+  // Chooses between drawing straight onto the output and drawing into the canvas.
+  void FitOutput();
 };
 
 }  // namespace lx

@@ -79,13 +79,20 @@ class TLxWindow {
   virtual TLxRenderDevice& Device() = 0;
   // Called after every presented frame (the headless clock moves on by one frame).
   virtual void FramePresented() {}
+  // Before an idle frame: waits until the next frame is due (one display refresh after the
+  // last), taking the first event that arrives meanwhile (true, the event). False when the
+  // frame is due. A window whose presentation waits for the display never waits here long.
+  virtual bool WaitForFrame(TLxEvent& /*event*/) { return false; }
 };
 
-// The real window: fixed 800 x 600 client area, not resizable; centred on the screen or where the
-// window system puts it. Returns nullptr and the reason when SDL cannot create the window or its
-// renderer.
+// The real window: an 800 x 600 picture in a window that may be resized (the picture is scaled
+// with its aspect kept); centred on the screen or where the window system puts it. It opens at
+// the size stored in sizeFile, else at the largest whole multiple of the picture that fits the
+// display, and stores its size there when it closes (no file when sizeFile is empty). Returns
+// nullptr and the reason when SDL cannot create the window or its renderer.
 std::unique_ptr<TLxWindow> CreateSdlWindow(const std::string& caption, bool vsync,
-                                           std::string& error, bool centred = true);
+                                           std::string& error, bool centred = true,
+                                           const std::string& sizeFile = std::string());
 // An error box without a window (nothing could be opened); on standard error when no box can be
 // shown either.
 void ShowStandaloneError(const std::string& title, const std::string& text);

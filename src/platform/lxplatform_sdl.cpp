@@ -2,13 +2,17 @@
 #include <SDL.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include <utility>
 
 #include "platform/lxdebugwindow.h"
+#include "platform/lxfiles.h"
 #include "platform/lxplatform.h"
+#include "platform/lxwindowfit.h"
 
 extern char** environ;
 
@@ -91,15 +95,40 @@ TLxMouseButton ButtonOf(Uint8 b) {
   return TLxMouseButton::mbLeft;
 }
 
+// Whether the renderer draws through OpenGL on a software rasteriser, which costs about twice
+// what SDL's own software renderer does.
+bool OnSoftwareRasteriser(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+      std::strncmp(info.name, "opengl", 6) != 0 || !SDL_GL_GetCurrentContext())
+    return false;
+  using TGetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<TGetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!getString) return false;
+  constexpr unsigned int glRenderer = 0x1F01;
+  const auto* name = reinterpret_cast<const char*>(getString(glRenderer));
+  return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") ||
+                  std::strstr(name, "Software Rasterizer"));
+}
+
 class TLxSdlWindow : public TLxWindow {
  public:
-  TLxSdlWindow(SDL_Window* window, std::unique_ptr<TLxRenderDevice> device)
-      : Window(window), RenderDevice(std::move(device)) {
+  TLxSdlWindow(SDL_Window* window, std::unique_ptr<TLxRenderDevice> device, std::string sizeFile)
+      : Window(window), RenderDevice(std::move(device)), SizeFile(std::move(sizeFile)) {
     Arrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     Wait = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
     SDL_StartTextInput();
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(Window);
+    const int hz = SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 &&
+                           mode.refresh_rate >= 24 && mode.refresh_rate <= 500
+                       ? mode.refresh_rate
+                       : 60;
+    FramePeriod = SDL_GetPerformanceFrequency() / static_cast<uint64_t>(hz);
+    SDL_GetWindowSize(Window, &WindowedWidth, &WindowedHeight);
   }
   ~TLxSdlWindow() override {
+    if (!SizeFile.empty()) WriteFileAtomic(SizeFile, WindowSizeText(WindowedWidth, WindowedHeight));
     RenderDevice.reset();
     if (Arrow) SDL_FreeCursor(Arrow);
     if (Wait) SDL_FreeCursor(Wait);
@@ -137,13 +166,28 @@ class TLxSdlWindow : public TLxWindow {
   bool WaitCursor() const override { return Waiting; }
 
   bool SetFullScreen(bool fullScreen) override {
+    // The picture stays 800 x 600 and is scaled by the device; mouse coordinates are mapped
+    // back to picture pixels.
     if (SDL_SetWindowFullscreen(Window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
       return false;
-    // The picture stays 800 x 600 and is scaled; mouse coordinates come back in picture pixels.
-    SDL_RenderSetLogicalSize(RenderDevice->Renderer(), RenderDevice->Width(),
-                             RenderDevice->Height());
     FullScreen = fullScreen;
     return true;
+  }
+
+  bool WaitForFrame(TLxEvent& event) override {
+    for (;;) {
+      const uint64_t now = SDL_GetPerformanceCounter();
+      if (now >= NextFrame) {
+        // Keeps the cadence; a frame more than a period late starts a new one.
+        NextFrame = now - NextFrame < FramePeriod ? NextFrame + FramePeriod : now + FramePeriod;
+        return false;
+      }
+      if (QuitForSignal(event)) return true;
+      const uint64_t left = (NextFrame - now) * 1000 / SDL_GetPerformanceFrequency();
+      SDL_Event e;
+      if (SDL_WaitEventTimeout(&e, static_cast<int>(left > 0 ? left : 1)) && Translate(e, event))
+        return true;
+    }
   }
   bool IsFullScreen() const override { return FullScreen; }
 
@@ -213,14 +257,12 @@ class TLxSdlWindow : public TLxWindow {
       case SDL_MOUSEBUTTONUP:
         out.Kind = e.type == SDL_MOUSEBUTTONDOWN ? TLxEventKind::MouseDown : TLxEventKind::MouseUp;
         out.Button = ButtonOf(e.button.button);
-        out.X = e.button.x;
-        out.Y = e.button.y;
+        MapMouse(e.button.x, e.button.y, out);
         out.Shift = ShiftOf(SDL_GetModState());
         return true;
       case SDL_MOUSEMOTION:
         out.Kind = TLxEventKind::MouseMove;
-        out.X = e.motion.x;
-        out.Y = e.motion.y;
+        MapMouse(e.motion.x, e.motion.y, out);
         out.Shift = ShiftOf(SDL_GetModState());
         return true;
       case SDL_MOUSEWHEEL:
@@ -228,6 +270,11 @@ class TLxSdlWindow : public TLxWindow {
         out.Wheel = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
         return out.Wheel != 0;
       case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && !FullScreen &&
+            !(SDL_GetWindowFlags(Window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN))) {
+          WindowedWidth = e.window.data1;
+          WindowedHeight = e.window.data2;
+        }
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
             e.window.event == SDL_WINDOWEVENT_RESTORED) {
           out.Kind = TLxEventKind::Activate;
@@ -244,8 +291,32 @@ class TLxSdlWindow : public TLxWindow {
     }
   }
 
+  // Window coordinates to picture pixels: through the output's pixel size (which differs on
+  // displays of high density) and the place of the picture on it.
+  void MapMouse(int32_t x, int32_t y, TLxEvent& out) const {
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(Window, &ww, &wh);
+    if (SDL_GetRendererOutputSize(RenderDevice->Renderer(), &ow, &oh) != 0 || ww <= 0 || wh <= 0) {
+      out.X = x;
+      out.Y = y;
+      return;
+    }
+    const int64_t px = static_cast<int64_t>(x) * ow / ww, py = static_cast<int64_t>(y) * oh / wh;
+    const TLxPoint p =
+        PicturePoint(PictureViewport(ow, oh, RenderDevice->Width(), RenderDevice->Height()),
+                     static_cast<int32_t>(px), static_cast<int32_t>(py), RenderDevice->Width(),
+                     RenderDevice->Height());
+    out.X = p.X;
+    out.Y = p.Y;
+  }
+
   SDL_Window* Window;
   std::unique_ptr<TLxRenderDevice> RenderDevice;
+  std::string SizeFile;
+  int WindowedWidth = 800;
+  int WindowedHeight = 600;
+  uint64_t FramePeriod = 0;
+  uint64_t NextFrame = 0;
   SDL_Cursor* Arrow = nullptr;
   SDL_Cursor* Wait = nullptr;
   bool Waiting = false;
@@ -261,7 +332,8 @@ void ShowStandaloneError(const std::string& title, const std::string& text) {
 }
 
 std::unique_ptr<TLxWindow> CreateSdlWindow(const std::string& caption, bool vsync,
-                                           std::string& error, bool centred) {
+                                           std::string& error, bool centred,
+                                           const std::string& sizeFile) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
     return nullptr;
@@ -277,17 +349,38 @@ std::unique_ptr<TLxWindow> CreateSdlWindow(const std::string& caption, bool vsyn
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
+  // The stored size, else the largest whole multiple of the picture the display holds.
+  SDL_Rect usable{0, 0, 800, 600};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 800, 600};
+  const int32_t scale = OpeningScale(usable.w, usable.h);
+  int width = 800 * scale, height = 600 * scale;
+  if (!sizeFile.empty()) {
+    if (const auto text = ReadWholeFile(sizeFile)) {
+      if (const auto stored = ParseWindowSize(*text)) {
+        width = std::min(stored->Width, std::max(usable.w, 800));
+        height = std::min(stored->Height, std::max(usable.h, 600));
+      }
+    }
+  }
   const int position = centred ? SDL_WINDOWPOS_CENTERED : SDL_WINDOWPOS_UNDEFINED;
   SDL_Window* window =
-      SDL_CreateWindow(caption.c_str(), position, position, 800, 600, SDL_WINDOW_SHOWN);
+      SDL_CreateWindow(caption.c_str(), position, position, width, height,
+                       SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {
     error = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
+  SDL_SetWindowMinimumSize(window, 400, 300);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+  if (renderer && OnSoftwareRasteriser(renderer)) {
+    // OpenGL drawn by the processor: SDL's software renderer does the same work for less.
+    SDL_DestroyRenderer(renderer);
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, flags);
+  }
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) {
     error = SDL_GetError();
@@ -295,9 +388,8 @@ std::unique_ptr<TLxWindow> CreateSdlWindow(const std::string& caption, bool vsyn
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  SDL_RenderSetLogicalSize(renderer, 800, 600);
   auto device = TLxRenderDevice::ForRenderer(renderer, 800, 600);
-  return std::make_unique<TLxSdlWindow>(window, std::move(device));
+  return std::make_unique<TLxSdlWindow>(window, std::move(device), sizeFile);
 }
 
 }  // namespace lx

@@ -1,5 +1,6 @@
 #include "shell/lxcore.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "base/lxlog.h"
@@ -20,6 +21,8 @@ bool TLxEngineTexture::Create(TLxRenderDevice& device, int32_t patternWidth, int
                               int32_t textureWidth, int32_t textureHeight,
                               const std::vector<std::vector<TLxColor>>& textures) {
   Surfaces.clear();
+  Scaled.clear();
+  Opaque.clear();
   if (patternWidth <= 0 || patternHeight <= 0 || textureWidth < patternWidth ||
       textureHeight < patternHeight)
     return false;
@@ -42,7 +45,50 @@ bool TLxEngineTexture::Create(TLxRenderDevice& device, int32_t patternWidth, int
   PatternCount = patternCount;
   TextureWidth = textureWidth;
   TextureHeight = textureHeight;
+  Opaque.assign(static_cast<size_t>(std::max(patternCount, 0)), false);
+  for (int32_t p = 0; p < patternCount; ++p) {
+    TLxDeviceTexture* surface = nullptr;
+    TLxRect source;
+    if (!PatternSource(p, surface, source)) continue;
+    const size_t index =
+        static_cast<size_t>(p / ((textureWidth / patternWidth) * (textureHeight / patternHeight)));
+    source.Right = std::min(source.Right, textureWidth);
+    source.Bottom = std::min(source.Bottom, textureHeight);
+    Opaque[static_cast<size_t>(p)] = IsOpaqueArea(textures[index].data(), textureWidth, source);
+  }
   return !Surfaces.empty();
+}
+
+bool TLxEngineTexture::PatternOpaque(int32_t pattern) const {
+  return pattern >= 0 && static_cast<size_t>(pattern) < Opaque.size() &&
+         Opaque[static_cast<size_t>(pattern)];
+}
+
+TLxDeviceTexture* TLxEngineTexture::ScaledPattern(TLxRenderDevice& device, int32_t pattern,
+                                                  int32_t width, int32_t height) const {
+  // Asked for this often at one size before a copy is made; a handful of sizes are kept.
+  constexpr int32_t requestsBeforeCopy = 3;
+  constexpr size_t kept = 16;
+  ++ScaledClock;
+  auto it = std::find_if(Scaled.begin(), Scaled.end(), [&](const TScaled& s) {
+    return s.Pattern == pattern && s.Width == width && s.Height == height;
+  });
+  if (it == Scaled.end()) {
+    if (Scaled.size() >= kept)
+      Scaled.erase(std::min_element(
+          Scaled.begin(), Scaled.end(),
+          [](const TScaled& a, const TScaled& b) { return a.LastUse < b.LastUse; }));
+    Scaled.push_back({pattern, width, height, 0, 0, nullptr});
+    it = Scaled.end() - 1;
+  }
+  it->LastUse = ScaledClock;
+  if (!it->Surface && ++it->Requests >= requestsBeforeCopy) {
+    TLxDeviceTexture* surface = nullptr;
+    TLxRect source;
+    if (PatternSource(pattern, surface, source))
+      it->Surface = device.ScaledCopy(surface, source, width, height);
+  }
+  return it->Surface.get();
 }
 
 bool TLxEngineTexture::PatternSource(int32_t pattern, TLxDeviceTexture*& surface,
@@ -169,10 +215,21 @@ void TLxEngine::DrawLine(TLxPoint p1, TLxPoint p2, TLxColor c1, TLxColor c2, int
 void TLxEngine::TexMap(const TLxEngineTexture* texture, const TLxQuad quad, int32_t pattern,
                        const TLxColor4 colors, int32_t drawOp) {
   if (!RenderDevice || !texture) return;
+  if (drawOp != DrawOpOpaque && ((colors[0] | colors[1] | colors[2] | colors[3]) >> 24) == 0)
+    return;  // nothing to see
   TLxDeviceTexture* surface = nullptr;
   TLxRect source;
   if (!texture->PatternSource(pattern, surface, source)) return;
-  RenderDevice->TexQuad(surface, source, quad, colors, drawOp);
+  const int32_t w = quad[1].X - quad[0].X, h = quad[3].Y - quad[0].Y;
+  const bool upright = quad[0].Y == quad[1].Y && quad[1].X == quad[2].X && quad[2].Y == quad[3].Y &&
+                       quad[3].X == quad[0].X && w > 0 && h > 0;
+  if (upright && (w != source.Right - source.Left || h != source.Bottom - source.Top)) {
+    if (TLxDeviceTexture* scaled = texture->ScaledPattern(*RenderDevice, pattern, w, h)) {
+      surface = scaled;
+      source = {0, 0, w, h};
+    }
+  }
+  RenderDevice->TexQuad(surface, source, quad, colors, drawOp, texture->PatternOpaque(pattern));
 }
 
 namespace {

@@ -34,10 +34,20 @@ class TLxEngineTexture {
               int32_t textureWidth, int32_t textureHeight,
               const std::vector<std::vector<TLxColor>>& textures);
   bool Loaded() const { return !Surfaces.empty(); }
-  void Release() { Surfaces.clear(); }
+  void Release() {
+    Surfaces.clear();
+    Scaled.clear();
+  }
   // The device texture and the texel rectangle (visible part) of a pattern; false when the
   // pattern does not exist.
   bool PatternSource(int32_t pattern, TLxDeviceTexture*& surface, TLxRect& source) const;
+  // Whether every texel of the pattern's visible part is opaque.
+  bool PatternOpaque(int32_t pattern) const;
+  // The pattern stretched to width x height, made once a pattern is asked for at one size
+  // again and again (art of a fixed size drawn at another one); nullptr until then. Art that
+  // changes its size every frame keeps being stretched as it is drawn.
+  TLxDeviceTexture* ScaledPattern(TLxRenderDevice& device, int32_t pattern, int32_t width,
+                                  int32_t height) const;
 
   int32_t PatternWidth = 0;
   int32_t PatternHeight = 0;
@@ -49,6 +59,15 @@ class TLxEngineTexture {
 
  private:
   std::vector<std::unique_ptr<TLxDeviceTexture>> Surfaces;
+  std::vector<bool> Opaque;  // per pattern
+  struct TScaled {
+    int32_t Pattern, Width, Height;
+    int32_t Requests;
+    uint64_t LastUse;
+    std::unique_ptr<TLxDeviceTexture> Surface;
+  };
+  mutable std::vector<TScaled> Scaled;
+  mutable uint64_t ScaledClock = 0;
 };
 
 // A bitmap font: glyph i is pattern i of Image, for character codes FirstChar .. FirstChar +

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace lx {
@@ -53,6 +54,15 @@ int32_t ReadArchiveRecord(std::string_view image, const std::string& name,
 // CRC-32 (zlib / ISO-HDLC); 0 for empty data.
 uint32_t ArchiveCrc32(std::string_view data);
 
+// Which file a table was read from: a file replaced or rewritten since has another one.
+struct TLxArchiveFileId {
+  uint64_t Device = 0, Inode = 0;
+  int64_t Size = -1, Seconds = 0, Nanoseconds = 0;
+  bool operator==(const TLxArchiveFileId&) const = default;
+};
+
+class TFileSource;
+
 class TLxArchive {
  public:
   explicit TLxArchive(std::string fileName = std::string());
@@ -63,7 +73,7 @@ class TLxArchive {
   // Reads the header and the table; a missing file is first created as an empty archive.
   // Returns arcOk or an error code; after an error the archive has no records.
   int32_t Open();
-  void Close() { Records.clear(); }
+  void Close();
 
   int32_t Count() const { return static_cast<int32_t>(Records.size()); }
   // Index of the first record whose name equals the argument ignoring ASCII case, or -1.
@@ -78,13 +88,19 @@ class TLxArchive {
     return Records[static_cast<size_t>(index)];
   }
 
-  // Opens the file anew, re-reads its table, inflates the record and checks its CRC; only then
-  // appends the data to destination. arcOk or an error code.
+  // Reads the record where the table read by Open places it (the table is read again first when
+  // the file has been replaced since), inflates it and checks its CRC; only then appends the data
+  // to destination. arcOk or an error code.
   int32_t Read(const std::string& name, std::string& destination) const;
 
  private:
+  int32_t LoadTable(const TFileSource& file) const;
+
   std::string FFileName;
-  std::vector<TLxArchiveRecord> Records;
+  // The table, read once and kept while the file stays the same.
+  mutable std::vector<TLxArchiveRecord> Records;
+  mutable std::unordered_map<std::string, int32_t> Index;  // lower-case name -> first record
+  mutable TLxArchiveFileId TableOf;
 };
 
 // Writing archives (the pack tool and tests).

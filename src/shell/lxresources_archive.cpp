@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstring>
@@ -16,8 +17,6 @@
 #include "shell/lxresources.h"
 
 namespace lx {
-
-namespace {
 
 // A stored record of the largest accepted size may be a little larger than its data.
 constexpr int64_t maxStoredSize = static_cast<int64_t>(arcMaxRecordSize) * 2;
@@ -57,7 +56,12 @@ class TFileSource : public TByteSource {
       close(Fd);
       Fd = -1;
     }
-    if (Fd >= 0) FSize = st.st_size;
+    if (Fd >= 0) {
+      FSize = st.st_size;
+      Id = {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
+            static_cast<int64_t>(st.st_size), static_cast<int64_t>(st.st_mtim.tv_sec),
+            static_cast<int64_t>(st.st_mtim.tv_nsec)};
+    }
   }
   ~TFileSource() override {
     if (Fd >= 0) close(Fd);
@@ -65,6 +69,7 @@ class TFileSource : public TByteSource {
   TFileSource(const TFileSource&) = delete;
   TFileSource& operator=(const TFileSource&) = delete;
   bool IsOpen() const { return Fd >= 0; }
+  const TLxArchiveFileId& FileId() const { return Id; }
   int64_t Size() const override { return FSize; }
   bool ReadAt(int64_t offset, void* dst, size_t n) const override {
     if (offset < 0 || offset > FSize || static_cast<int64_t>(n) > FSize - offset) return false;
@@ -83,6 +88,38 @@ class TFileSource : public TByteSource {
  private:
   int Fd = -1;
   int64_t FSize = 0;
+  TLxArchiveFileId Id;
+};
+
+namespace {
+
+// A file read through a window of a few hundred kilobytes: the table's many small fields cost
+// one system call per window instead of four per record.
+class TTableSource : public TByteSource {
+ public:
+  explicit TTableSource(const TByteSource& file) : File(file) {}
+  int64_t Size() const override { return File.Size(); }
+  bool ReadAt(int64_t offset, void* dst, size_t n) const override {
+    if (offset < 0 || offset > Size() || static_cast<int64_t>(n) > Size() - offset) return false;
+    if (n > windowSize) return File.ReadAt(offset, dst, n);
+    if (offset < Start ||
+        offset + static_cast<int64_t>(n) > Start + static_cast<int64_t>(Window.size())) {
+      Start = offset;
+      Window.resize(static_cast<size_t>(std::min<int64_t>(windowSize, Size() - offset)));
+      if (!File.ReadAt(Start, Window.data(), Window.size())) {
+        Window.clear();
+        return false;
+      }
+    }
+    if (n) std::memcpy(dst, Window.data() + (offset - Start), n);
+    return true;
+  }
+
+ private:
+  static constexpr size_t windowSize = 256 * 1024;
+  const TByteSource& File;
+  mutable int64_t Start = 0;
+  mutable std::string Window;
 };
 
 uint32_t U32At(const unsigned char* p) {
@@ -179,13 +216,9 @@ bool InflateExact(const std::string& stored, int32_t expected, std::string& out)
   return true;
 }
 
-int32_t ReadRecord(const TByteSource& src, const std::string& name, std::string& destination) {
-  std::vector<TLxArchiveRecord> records;
-  const int32_t rc = ParseTable(src, records);
-  if (rc != arcOk) return rc;
-  const int32_t index = FindIn(records, name);
-  if (index < 0) return arcNotFound;
-  const TLxArchiveRecord& r = records[static_cast<size_t>(index)];
+// Reads the data of one record of the table (its stored bytes inflated and checked).
+int32_t ReadRecordData(const TByteSource& src, const TLxArchiveRecord& r,
+                       std::string& destination) {
   const int64_t dataOffset =
       static_cast<int64_t>(r.Offset) + static_cast<int64_t>(arcRecordHeaderSize);
   // Sizes that cannot be true mark the record corrupt before anything is allocated for them.
@@ -200,6 +233,15 @@ int32_t ReadRecord(const TByteSource& src, const std::string& name, std::string&
   if (ArchiveCrc32(data) != r.Crc) return arcCrcError;
   destination += data;
   return arcOk;
+}
+
+int32_t ReadRecord(const TByteSource& src, const std::string& name, std::string& destination) {
+  std::vector<TLxArchiveRecord> records;
+  const int32_t rc = ParseTable(src, records);
+  if (rc != arcOk) return rc;
+  const int32_t index = FindIn(records, name);
+  if (index < 0) return arcNotFound;
+  return ReadRecordData(src, records[static_cast<size_t>(index)], destination);
 }
 
 }  // namespace
@@ -229,7 +271,7 @@ int32_t ReadArchiveRecord(std::string_view image, const std::string& name,
 TLxArchive::TLxArchive(std::string fileName) : FFileName(std::move(fileName)) {}
 
 int32_t TLxArchive::Open() {
-  Records.clear();
+  Close();
   struct stat st {};
   if (stat(FFileName.c_str(), &st) != 0) {
     if (errno != ENOENT) return arcOpenError;
@@ -237,19 +279,45 @@ int32_t TLxArchive::Open() {
     if (!WriteFileAtomic(FFileName, EncodeArchive({}))) return arcCreateError;
     return arcOk;
   }
-  TFileSource src(FFileName);
-  if (!src.IsOpen()) return arcOpenError;
-  return ParseTable(src, Records);
+  TFileSource file(FFileName);
+  if (!file.IsOpen()) return arcOpenError;
+  return LoadTable(file);
+}
+
+int32_t TLxArchive::LoadTable(const TFileSource& file) const {
+  Records.clear();
+  Index.clear();
+  TableOf = file.FileId();
+  const int32_t rc = ParseTable(TTableSource(file), Records);
+  if (rc != arcOk) return rc;
+  Index.reserve(Records.size());
+  for (size_t i = 0; i < Records.size(); ++i)
+    Index.emplace(LowerCase(Records[i].Name), static_cast<int32_t>(i));  // the first one wins
+  return arcOk;
+}
+
+void TLxArchive::Close() {
+  Records.clear();
+  Index.clear();
+  TableOf = {};
 }
 
 int32_t TLxArchive::Find(const std::string& name) const {
-  return FindIn(Records, name);
+  const auto it = Index.find(LowerCase(name));
+  return it == Index.end() ? -1 : it->second;
 }
 
 int32_t TLxArchive::Read(const std::string& name, std::string& destination) const {
   TFileSource src(FFileName);
   if (!src.IsOpen()) return arcOpenError;
-  return ReadRecord(src, name, destination);
+  // The table is kept from the last reading; a file replaced since then is read anew.
+  if (!(src.FileId() == TableOf)) {
+    const int32_t rc = LoadTable(src);
+    if (rc != arcOk) return rc;
+  }
+  const int32_t index = Find(name);
+  if (index < 0) return arcNotFound;
+  return ReadRecordData(src, Records[static_cast<size_t>(index)], destination);
 }
 
 std::string EncodeArchive(const std::vector<TLxArchiveSource>& records, int level) {

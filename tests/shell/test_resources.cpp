@@ -94,7 +94,8 @@ TEST(ArchiveTest, MissingArchiveIsCreatedEmptyAndUnusableOnesReportTheirCode) {
   EXPECT_EQ(notAFile.Read("x", out), arcOpenError);
 }
 
-TEST(ArchiveTest, EveryReadOpensTheFileAnew) {
+// The table is read once; an archive replaced since is read from its new table.
+TEST(ArchiveTest, AReplacedArchiveIsReadFromItsNewTable) {
   ScratchFolder dir;
   const std::string path = dir.Root + "a.lxr";
   ASSERT_TRUE(WriteFileAtomic(path, EncodeArchive({Rec("x", "old")})));

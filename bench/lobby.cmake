@@ -1,0 +1,1 @@
+tessaro_bench(lobby lx_testsupport)
