@@ -118,7 +118,7 @@ namespace lx {
 // second line and its dashed line stays on the panel; the result word sits beside the card (or,
 // at the end of a line, on the next card's place), never on the panel's lettering below.
 TEST(SlotsLook, DoubleUpMarkerAndResultFollowTheWrappedRow) {
-  constexpr uint16_t KeyV = 86;
+  constexpr uint16_t KeyB = 66, KeyC = 67, KeyV = 86;
   TSlotsFixture f(34);
   RandSeed = 5;
   f.Force(5);
@@ -146,7 +146,7 @@ TEST(SlotsLook, DoubleUpMarkerAndResultFollowTheWrappedRow) {
     EXPECT_GT(bar & 0xFF, 180u);
     EXPECT_LT((bar >> 16) & 0xFF, 140u);
     if (index == 6) f.Shot("doubleup_vegas_secondline.png");
-    f.App.Key(KeyV);  // the right call
+    f.App.Key(f.Game->DoubleUp->RightChoice() == 0 ? KeyC : KeyB);  // the right call
     // The word of the call just made: on the panel, within the line of this card or the next.
     const TLxCard* next = f.Scene().DupCard(index + 1);
     const TLxCard* line = next->Top() == card->Top() ? card : next;
