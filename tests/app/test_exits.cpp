@@ -340,7 +340,12 @@ const TExitCase ExitCases[] = {
      [](TRun& r) {
        r.Then(
            "the demo's hand is priced",
-           [] { return State() == GameStateIdle && Game()->GetGameData()->Win > 0; },
+           [] {
+             // The demo's price is only shown: the win label, never the machine's Win.
+             const TLxGameScene* scene = Game() ? Game()->GetScene() : nullptr;
+             return State() == GameStateIdle && scene && scene->lblWinV &&
+                    !scene->lblWinV->Caption().empty() && scene->lblWinV->Caption() != "0";
+           },
            [&r] { r.Out(BankAndCredit()); });
      }},
 };

@@ -155,7 +155,7 @@ TEST(SlotsPlay, DoubleUpWonToTheEndEndsTheRoundWithItsMessage) {
   f.Game->OnRoundEnd = [&](TSlots*) { ++roundEnds; };
   for (int call = 0; call < 8; ++call) {
     ASSERT_EQ(f.Game->State, SlotStateDoubleUp) << call;
-    f.App.Key(KeyV);  // HOLD 2 always calls right
+    f.App.Key(f.Game->DoubleUp->RightChoice() == 0 ? KeyC : KeyB);  // the right call
   }
   EXPECT_EQ(f.Game->State, GameStateIdle);
   EXPECT_EQ(roundEnds, 1);
