@@ -15,8 +15,6 @@
 #include "gui/lxlistbox.h"
 #include "odds/lxadvisor.h"
 #include "odds/lxdrawodds.h"
-#include "persistence/lxsettings.h"
-#include "persistence/playersunit.h"
 #include "poker/poker.h"
 #include "poker/pokerdata.h"
 #include "poker/pokerhint.h"
@@ -27,20 +25,9 @@
 namespace lx {
 namespace {
 
+using test::PrepareAutoLogin;
 using test::TLxScratchInstall;
 using test::TLxTestProgram;
-
-void PrepareAutoLogin(const TLxScratchInstall& install, const std::string& name) {
-  TLxSetting settings(install.Root, install.Root + "systmp");
-  settings.optAutoLoginPlayerName = name;
-  settings.Save();
-  install.Put("Players/.keep", "");
-  TLxPlayers players;
-  players.FileName = settings.PlayersFile;
-  players.AddPlayer(name, "", "Ada", "Lovelace", 0);
-  players.Items(0)->Bank = 5000;
-  players.Save();
-}
 
 TPoker* OpenPoker() {
   return MainRoom ? dynamic_cast<TPoker*>(MainRoom->CurrentGame()) : nullptr;
@@ -133,7 +120,7 @@ class AnalysisWindow : public ::testing::TestWithParam<TMachineCase> {};
 TEST_P(AnalysisWindow, OpensByKeyAndMenuOverTheHoldsAndClosesBackToThem) {
   const TMachineCase c = GetParam();
   TLxScratchInstall install;
-  PrepareAutoLogin(install, "Alice");
+  PrepareAutoLogin(install, "Alice", 5000);
   install.Put("dev.id", "");  // leaving asks no question
   TLxTestProgram test(install);
   test.Program.RunIntro = [] {};

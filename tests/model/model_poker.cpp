@@ -528,17 +528,7 @@ void TPokerModel::CallCard(int32_t choice) {
   const int32_t card = DupCards[static_cast<size_t>(DupIndex)];
   ++Seen["double-up call"];
   State = 1;
-  int32_t m;
-  if (RankOf(card) == 99) {
-    m = 4;
-  } else if (G.DoubleUpKind == 1) {
-    const bool red = SuitOf(card) == 2 || SuitOf(card) == 3;
-    m = (choice == 0) == red ? 2 : 0;
-  } else if (RankOf(card) == 7) {
-    m = 1;
-  } else {
-    m = choice == 0 ? (RankOf(card) < 7 ? 2 : 0) : (RankOf(card) > 7 ? 2 : 0);
-  }
+  const int32_t m = CallMultiplier(G.DoubleUpKind, card, choice);
   if (m == 0) {
     Win = 0;
     EndRound();

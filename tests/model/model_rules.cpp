@@ -407,4 +407,14 @@ std::array<bool, 5> AutoHoldOf(const std::array<int32_t, 5>& cards, const THand&
   return held;
 }
 
+int32_t CallMultiplier(int32_t kind, int32_t card, int32_t choice) {
+  if (RankOf(card) == 99) return 4;
+  if (kind == 1) {
+    const bool red = SuitOf(card) == 2 || SuitOf(card) == 3;
+    return (choice == 0) == red ? 2 : 0;
+  }
+  if (RankOf(card) == 7) return 1;
+  return choice == 0 ? (RankOf(card) < 7 ? 2 : 0) : (RankOf(card) > 7 ? 2 : 0);
+}
+
 }  // namespace lx::model

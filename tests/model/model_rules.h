@@ -45,6 +45,10 @@ inline int32_t SuitOf(int32_t card) {
   return card >= 1 && card <= 52 ? (card - 1) / 13 + 1 : card == 53 || card == 54 ? 0 : -1;
 }
 
+// What a double-up call does to the win: 0 lost, 1 a draw (a seven at BIG/SMALL), 2 doubled, 4 a
+// joker. kind 1 is RED/BLACK, any other BIG/SMALL; choice 0 calls SMALL (or RED), 1 BIG (or BLACK).
+int32_t CallMultiplier(int32_t kind, int32_t card, int32_t choice);
+
 struct THand {
   std::string Id = "HAND_NOTHING";
   int32_t Main = 0, Second = 0, Pair = 0;

@@ -43,6 +43,22 @@ void PlayOut(TSlotsFixture& f) {
   }
 }
 
+// A forced 7 LINE at BET1 taken into the double-up; returns the win that goes in.
+uint32_t ForcedWinIntoDoubleUp(TSlotsFixture& f) {
+  f.Force(5);
+  f.App.Key(KeyZ);
+  f.App.Key(KeyM);
+  EXPECT_EQ(f.Game->State, SlotStateWin);
+  const uint32_t win = f.Data().Win;
+  f.App.Key(KeyV);
+  return win;
+}
+
+// The call a player makes when right: HOLD 1 for SMALL, HOLD 3 for BIG.
+void CallRight(TSlotsFixture& f) {
+  f.App.Key(f.Game->DoubleUp->RightChoice() == 0 ? KeyC : KeyB);
+}
+
 }  // namespace
 
 TEST(SlotsPlay, WinTakenThenCherryBonusGamePlayedToItsEnd) {
@@ -145,17 +161,12 @@ TEST(SlotsPlay, DoubleUpWonToTheEndEndsTheRoundWithItsMessage) {
   TSlotsFixture f(34);
   f.Quick();
   RandSeed = 5;
-  f.Force(5);
-  f.App.Key(KeyZ);
-  f.App.Key(KeyM);
-  ASSERT_EQ(f.Game->State, SlotStateWin);
-  const uint32_t win = f.Data().Win;
-  f.App.Key(KeyV);
+  const uint32_t win = ForcedWinIntoDoubleUp(f);
   int32_t roundEnds = 0;
   f.Game->OnRoundEnd = [&](TSlots*) { ++roundEnds; };
   for (int call = 0; call < 8; ++call) {
     ASSERT_EQ(f.Game->State, SlotStateDoubleUp) << call;
-    f.App.Key(f.Game->DoubleUp->RightChoice() == 0 ? KeyC : KeyB);  // the right call
+    CallRight(f);
   }
   EXPECT_EQ(f.Game->State, GameStateIdle);
   EXPECT_EQ(roundEnds, 1);
@@ -167,13 +178,8 @@ TEST(SlotsPlay, DoubleUpWonToTheEndEndsTheRoundWithItsMessage) {
 TEST(SlotsPlay, DoubleUpWinCollectedWithCash) {
   TSlotsFixture f(31);
   RandSeed = 9;
-  f.Force(5);
-  f.App.Key(KeyZ);
-  f.App.Key(KeyM);
-  ASSERT_EQ(f.Game->State, SlotStateWin);
-  const uint32_t win = f.Data().Win;
-  f.App.Key(KeyV);
-  f.App.Key(KeyV);
+  const uint32_t win = ForcedWinIntoDoubleUp(f);
+  CallRight(f);
   ASSERT_EQ(f.Game->State, SlotStateDoubleUp);
   const uint32_t doubled = f.Data().Win;
   EXPECT_TRUE(doubled == 2 * win || doubled == win);  // a seven draws in BIG/SMALL
