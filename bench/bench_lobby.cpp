@@ -3,8 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include "app/mainform.h"
-#include "persistence/lxsettings.h"
-#include "persistence/playersunit.h"
 #include "screens/mainroomscene.h"
 #include "screens/mainroomunit.h"
 #include "support/lxtestprogram.h"
@@ -14,16 +12,7 @@ namespace {
 
 void BM_IdleLobbyFrame(benchmark::State& state) {
   test::TLxScratchInstall install;
-  {
-    TLxSetting settings(install.Root, install.Root + "systmp");
-    settings.optAutoLoginPlayerName = "Bench";
-    settings.Save();
-    install.Put("Players/.keep", "");
-    TLxPlayers players;
-    players.FileName = settings.PlayersFile;
-    players.AddPlayer("Bench", "", "", "", 0);
-    players.Save();
-  }
+  install.PutAutoLoginPlayer("Bench", 0);
   test::TLxTestProgram run(install);
   run.Program.RunIntro = [] {};
   bool measured = false;

@@ -9,6 +9,8 @@
 
 #include "app/mainform.h"
 #include "gui/lxclasses.h"
+#include "persistence/lxsettings.h"
+#include "persistence/playersunit.h"
 #include "platform/lxfiles.h"
 #include "scenes/lxanims.h"
 #include "scenes/lxscene.h"
@@ -77,6 +79,18 @@ void TLxScratchInstall::Put(const std::string& relativePath, const std::string& 
   const std::string path = Root + relativePath;
   ForceDirectories(path.substr(0, path.find_last_of('/') + 1));
   std::ofstream(path, std::ios::binary) << bytes;
+}
+
+void TLxScratchInstall::PutAutoLoginPlayer(const std::string& name, uint32_t bank) const {
+  TLxSetting settings(Root, Root + "systmp");
+  settings.optAutoLoginPlayerName = name;
+  settings.Save();
+  Put("Players/.keep", "");
+  TLxPlayers players;
+  players.FileName = settings.PlayersFile;
+  players.AddPlayer(name, "", "", "", 0);
+  players.Items(0)->Bank = bank;
+  players.Save();
 }
 
 std::string TLxScratchInstall::Read(const std::string& relativePath) const {
@@ -200,14 +214,20 @@ std::string TLxTestProgram::SavePng(const std::string& name) {
 
 bool TLxTestProgram::WritePicture(const std::string& path) {
   ForceDirectories(path.substr(0, path.find_last_of('/') + 1));
+  const std::vector<TLxColor> pixels = RenderPicture();
+  return !pixels.empty() &&
+         WritePng(path, Window->Device().Width(), Window->Device().Height(), pixels);
+}
+
+std::vector<TLxColor> TLxTestProgram::RenderPicture() {
   // This frame's picture is not drawn yet while the steps run: draw a whole frame now and read
   // it back once it is presented.
   Rendering = true;
   if (frmMain) frmMain->RenderNow();
   Rendering = false;
   std::vector<TLxColor> pixels;
-  return Window && Window->Device().ReadPixels(pixels) &&
-         WritePng(path, Window->Device().Width(), Window->Device().Height(), pixels);
+  if (!Window || !Window->Device().ReadPixels(pixels)) pixels.clear();
+  return pixels;
 }
 
 }  // namespace lx::test

@@ -31,6 +31,9 @@ class TLxScratchInstall {
   void Put(const std::string& relativePath, const std::string& bytes) const;
   std::string Read(const std::string& relativePath) const;
   bool Exists(const std::string& relativePath) const;
+  // Settings and a players file as the game writes them: one player with that bank, signed in
+  // automatically at start.
+  void PutAutoLoginPlayer(const std::string& name, uint32_t bank) const;
 
   std::string Root;  // ends in '/'
 };
@@ -78,6 +81,8 @@ class TLxTestProgram {
   std::string SavePng(const std::string& name);
   // The same picture written to path; false when it could not be read back or written.
   bool WritePicture(const std::string& path);
+  // A frame drawn and presented now, read back (empty when it cannot be read).
+  std::vector<TLxColor> RenderPicture();
 
   TLxStartup Program;
   TLxHeadlessWindow* Window = nullptr;  // owned by the program once it opened
