@@ -60,7 +60,7 @@ void TfrmMain::RenderFrame(void*) {
   // A frame rendered inside a step has presented and cleared the back buffer: start this one
   // over so that it shows the whole tree on a clean picture.
   if (FramesRendered != framesBefore) Engine->Clear(0);
-  if (MainScene) MainScene->Render();
+  Layer.Render(MainScene);
   Engine->EndScene();
   Engine->Flip();
   ++FramesRendered;

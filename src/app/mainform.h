@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gui/lxhost.h"
+#include "gui/lxlayercache.h"
 #include "platform/lxplatform.h"
 
 namespace lx {
@@ -87,6 +88,8 @@ class TfrmMain : public TLxHost {
   bool DevMode = false;
   bool Active = true;
   uint64_t FramesRendered = 0;
+  // The scene's static layer, composed once and copied while it stays the same.
+  TLxLayerCache Layer;
 
   // What the window calls in higher layers. Start-up installs each entry as its layer arrives;
   // an entry not installed does nothing.

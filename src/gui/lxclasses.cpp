@@ -276,7 +276,14 @@ void TLxCustomControl::SetPressed(bool value) {
   }
 }
 
+TLxLayerPass* TLxCustomControl::ActiveLayerPass = nullptr;
+
 void TLxCustomControl::Render() {
+  if (ActiveLayerPass && ActiveLayerPass->End == this) {
+    TLxLayerPass* pass = ActiveLayerPass;
+    ActiveLayerPass = nullptr;
+    pass->Finish();
+  }
   if (HideCountdown >= 0) {
     --HideCountdown;
     if (HideCountdown == 0) {
@@ -290,7 +297,7 @@ void TLxCustomControl::Render() {
   }
   if (!((FVisible && !FBlinkPhase) || InTransition)) return;
 
-  if (!NoRender) {
+  if (!NoRender && !(ActiveLayerPass && ActiveLayerPass->SkipPaint)) {
     const bool clipped = Clip && Engine;
     if (clipped) {
       // The part of the control's rectangle that lies on the screen.

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/lxdevice.h"
@@ -78,6 +79,28 @@ class TLxComponent {
   std::shared_ptr<bool> FAlive;  // made by the first guard, cleared when the component dies
 };
 
+// A frame that takes the first part of the tree's painting (in paint order) from a picture
+// composed earlier: the controls painted before End either paint into that picture or, when it
+// is reused, do not paint at all. Finish runs once, when Render reaches End.
+class TLxLayerPass {
+ public:
+  virtual ~TLxLayerPass() = default;
+  virtual void Finish() = 0;
+  TLxCustomControl* End = nullptr;  // the first control not in the layer
+  bool SkipPaint = false;
+};
+
+// Appends the bytes of a plain value to the key of a static look.
+template <typename T>
+void AppendLook(std::string& key, const T& value) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+inline void AppendLook(std::string& key, const std::string& text) {
+  AppendLook(key, text.size());
+  key += text;
+}
+
 using TLxNotifyEvent = std::function<void(TLxCustomControl* sender)>;
 using TLxMouseEvent = std::function<void(TLxCustomControl* sender, TLxMouseButton button,
                                          uint8_t shift, int32_t x, int32_t y)>;
@@ -126,6 +149,14 @@ class TLxCustomControl : public TLxComponent {
   // controls that carry no hint).
   virtual bool IsScene() const { return false; }
   virtual const std::string* HintText() const { return nullptr; }
+  // Whether the control's own paint draws the same pixels every frame until its state changes,
+  // and changes nothing while doing so; if so, appends everything that paint reads to key.
+  // Classes that paint more than their base (their own Paint) answer false unless they say
+  // otherwise.
+  virtual bool AppendStaticLook(std::string& key) const {
+    (void)key;
+    return false;
+  }
 
   // Tree. The new parent's Controls gets the control at its end (painted on top). Nothing
   // happens for the current parent or the control itself; a descendant is refused with ELxError.
@@ -183,6 +214,8 @@ class TLxCustomControl : public TLxComponent {
 
   // Paints the control and its subtree; called for the main scene once per frame.
   void Render();
+  // The layer pass of the frame being rendered, if any.
+  static TLxLayerPass* ActiveLayerPass;
 
   bool NoRender = false;       // not painted itself (its children are); never found by ControlAt
   bool HitTest = true;         // may be found under the mouse

@@ -1,6 +1,7 @@
 #include "gui/lxcontrols_control.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "base/lxutils.h"
 #include "gui/lxhost.h"
@@ -127,6 +128,43 @@ void TLxControl::AfterPaint() {
     const TLxRect r = {Left(), Top(), Left() + Width(), Top() + Height()};
     Engine->FrameRect(r, FBorderColor4.data(), DrawOpOpaque);
   }
+}
+
+bool TLxControl::AppendControlLook(std::string& key) const {
+  if (FFadingIn || FFadingOut || FFlyingIn || FFlyingOut || FAnimate) return false;
+  const TLxEffects& run = FEffects[EffectRunState];
+  for (const int32_t state :
+       {run.ScrollState, run.ColorState, run.TextColorState, run.AlphaState, run.GrowState})
+    if (state != EffectIdle && state != EffectHolding) return false;
+  AppendLook(key, Left());
+  AppendLook(key, Top());
+  AppendLook(key, Width());
+  AppendLook(key, Height());
+  AppendLook(key, Clip);
+  AppendLook(key, DrawLeft);
+  AppendLook(key, DrawTop);
+  AppendLook(key, FColor4);
+  AppendLook(key, Border);
+  AppendLook(key, FBorderColor4);
+  AppendLook(key, FTextureLoaded);
+  AppendLook(key, FAutosize);
+  AppendLook(key, FTileColumns);
+  AppendLook(key, FTileRows);
+  AppendLook(key, FTextureScaleMode);
+  AppendLook(key, FAlignment);
+  AppendLook(key, FLayout);
+  const TLxDUDTexture* texture = FTextureLoaded ? Texture.Texture : nullptr;
+  AppendLook(key, texture);
+  if (texture) {
+    AppendLook(key, texture->PictureStamp());
+    AppendLook(key, texture->PatternWidth);
+    AppendLook(key, texture->PatternHeight);
+  }
+  return true;
+}
+
+bool TLxControl::AppendStaticLook(std::string& key) const {
+  return typeid(*this) == typeid(TLxControl) && AppendControlLook(key);
 }
 
 void TLxControl::DoMouseEnter() {

@@ -40,6 +40,7 @@ class TLxControl : public TLxCustomControl {
   // Starts and stops the fade and fly transitions.
   void SetVisible(bool value) override;
   const std::string* HintText() const override { return &Hint; }
+  bool AppendStaticLook(std::string& key) const override;
 
   // Slots of the themed control.
   virtual void SetColor4(const TLxColors4& value);  // corner colours; the alphas are re-applied
@@ -140,6 +141,9 @@ class TLxControl : public TLxCustomControl {
   // The control paint; false when a fade-out or fly-out ended in this frame and nothing more of
   // the control may be drawn.
   bool PaintControl();
+  // The static look of the control paint (PaintControl and AfterPaint): false while a
+  // transition, an animation or an effect is under way.
+  bool AppendControlLook(std::string& key) const;
 
  private:
   void StopFadeIn();

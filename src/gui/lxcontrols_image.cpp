@@ -1,6 +1,13 @@
 #include "gui/lxcontrols_image.h"
 
+#include <typeinfo>
+
 namespace lx {
+
+// Subclasses paint more (their own Paint) and are drawn every frame.
+bool TLxImage::AppendStaticLook(std::string& key) const {
+  return typeid(*this) == typeid(TLxImage) && AppendControlLook(key);
+}
 
 TLxImage::TLxImage(TLxComponent* owner) : TLxControl(owner) {
   SetAutosize(false);

@@ -11,6 +11,7 @@ namespace lx {
 class TLxImage : public TLxControl {
  public:
   explicit TLxImage(TLxComponent* owner);
+  bool AppendStaticLook(std::string& key) const override;
 };
 
 // One frame of a tall strip texture, scrolling 30 pixels per frame toward the selected frame.

@@ -1,6 +1,7 @@
 #include "gui/lxcontrols_label.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "base/lxutils.h"
 #include "shell/lxcore.h"
@@ -178,6 +179,20 @@ void TLxLabel::DrawText() {
   for (const TLxStringLine& line : FLines)
     Engine->TextOut(font, line.Text, Left() + line.X, Top() + line.Y, line.Color,
                     DrawOpBlendModulate);
+}
+
+bool TLxLabel::AppendStaticLook(std::string& key) const {
+  if (typeid(*this) != typeid(TLxLabel) || FScrollMode == 2 || !AppendControlLook(key))
+    return false;
+  AppendLook(key, BitmapFont());
+  AppendLook(key, Font.Alpha);
+  for (const TLxStringLine& line : FLines) {
+    AppendLook(key, line.Text);
+    AppendLook(key, line.X);
+    AppendLook(key, line.Y);
+    AppendLook(key, line.Color);
+  }
+  return true;
 }
 
 void TLxLabel::Paint() {

@@ -24,7 +24,8 @@ class TLxLabel : public TLxPanel {
   explicit TLxLabel(TLxComponent* owner);
   ~TLxLabel() override;
 
-  void Paint() override;  // the control paint, then the text
+  void Paint() override;                                   // the control paint, then the text
+  bool AppendStaticLook(std::string& key) const override;  // a running marquee is not static
   // Lay the text out again.
   void SetWidth(int32_t value) override;
   void SetHeight(int32_t value) override;

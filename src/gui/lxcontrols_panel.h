@@ -9,6 +9,7 @@ namespace lx {
 class TLxPanel : public TLxControl {
  public:
   explicit TLxPanel(TLxComponent* owner);
+  bool AppendStaticLook(std::string& key) const override;
 };
 
 }  // namespace lx

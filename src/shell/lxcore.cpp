@@ -16,6 +16,11 @@ TLxEngine* Engine = nullptr;
 
 TLxEngineTexture::~TLxEngineTexture() = default;
 
+uint64_t TLxEngineTexture::NextStamp() {
+  static uint64_t last = 0;
+  return ++last;
+}
+
 bool TLxEngineTexture::Create(TLxRenderDevice& device, int32_t patternWidth, int32_t patternHeight,
                               int32_t visibleWidth, int32_t visibleHeight, int32_t patternCount,
                               int32_t textureWidth, int32_t textureHeight,
@@ -23,6 +28,7 @@ bool TLxEngineTexture::Create(TLxRenderDevice& device, int32_t patternWidth, int
   Surfaces.clear();
   Scaled.clear();
   Opaque.clear();
+  Stamp = NextStamp();
   if (patternWidth <= 0 || patternHeight <= 0 || textureWidth < patternWidth ||
       textureHeight < patternHeight)
     return false;

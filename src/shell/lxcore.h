@@ -37,7 +37,11 @@ class TLxEngineTexture {
   void Release() {
     Surfaces.clear();
     Scaled.clear();
+    Stamp = NextStamp();
   }
+  // Changes whenever the pictures are replaced, so that a picture composed from them can tell
+  // that it is out of date even when the texture object stayed the same.
+  uint64_t PictureStamp() const { return Stamp; }
   // The device texture and the texel rectangle (visible part) of a pattern; false when the
   // pattern does not exist.
   bool PatternSource(int32_t pattern, TLxDeviceTexture*& surface, TLxRect& source) const;
@@ -68,6 +72,8 @@ class TLxEngineTexture {
   };
   mutable std::vector<TScaled> Scaled;
   mutable uint64_t ScaledClock = 0;
+  static uint64_t NextStamp();
+  uint64_t Stamp = NextStamp();
 };
 
 // A bitmap font: glyph i is pattern i of Image, for character codes FirstChar .. FirstChar +

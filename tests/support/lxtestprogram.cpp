@@ -222,14 +222,20 @@ std::string TLxTestProgram::SavePng(const std::string& name) {
 
 bool TLxTestProgram::WritePicture(const std::string& path) {
   ForceDirectories(path.substr(0, path.find_last_of('/') + 1));
+  const std::vector<TLxColor> pixels = RenderPicture();
+  return !pixels.empty() &&
+         WritePng(path, Window->Device().Width(), Window->Device().Height(), pixels);
+}
+
+std::vector<TLxColor> TLxTestProgram::RenderPicture() {
   // This frame's picture is not drawn yet while the steps run: draw a whole frame now and read
   // it back once it is presented.
   Rendering = true;
   if (frmMain) frmMain->RenderNow();
   Rendering = false;
   std::vector<TLxColor> pixels;
-  return Window && Window->Device().ReadPixels(pixels) &&
-         WritePng(path, Window->Device().Width(), Window->Device().Height(), pixels);
+  if (!Window || !Window->Device().ReadPixels(pixels)) pixels.clear();
+  return pixels;
 }
 
 }  // namespace lx::test

@@ -84,6 +84,8 @@ class TLxTestProgram {
   std::string SavePng(const std::string& name);
   // The same picture written to path; false when it could not be read back or written.
   bool WritePicture(const std::string& path);
+  // A frame drawn and presented now, read back (empty when it cannot be read).
+  std::vector<TLxColor> RenderPicture();
 
   TLxStartup Program;
   TLxHeadlessWindow* Window = nullptr;  // owned by the program once it opened
