@@ -11,7 +11,19 @@ namespace lx::test {
 
 namespace {
 
-class PokerLook : public PokerFixture {};
+class PokerLook : public PokerFixture {
+ protected:
+  // Share of the pixels of a control's rectangle that are nearly white.
+  double ShareWhite(const TLxCustomControl& c) {
+    size_t white = 0, all = 0;
+    for (int32_t y = c.Top(); y < c.Top() + c.Height(); y += 2)
+      for (int32_t x = c.Left(); x < c.Left() + c.Width(); x += 2, ++all) {
+        const TLxColor p = App.Pixel(x, y);
+        white += (p & 0xFF) >= 0xD0 && ((p >> 8) & 0xFF) >= 0xD0 && ((p >> 16) & 0xFF) >= 0xD0;
+      }
+    return all ? static_cast<double>(white) / static_cast<double>(all) : 0.0;
+  }
+};
 
 struct TShot {
   const char* Scene;
@@ -38,8 +50,12 @@ TEST_F(PokerLook, EveryPokerSceneWithADealtHand) {
     App.Frames(2);
     const std::string path = App.SavePng(std::string("poker/") + shot.Scene + ".png");
     EXPECT_TRUE(std::filesystem::exists(path));
-    // The cards show their faces: the middle of each card is not the cabinet's colour.
-    for (int32_t i = 1; i <= 5; ++i) EXPECT_FALSE(Card(i).FaceDown);
+    // The cards show their faces: most of each card is the face's white paper, where a back or
+    // an empty place is coloured.
+    for (int32_t i = 1; i <= 5; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_GT(ShareWhite(Card(i)), 0.5);
+    }
   }
 }
 
