@@ -13,17 +13,21 @@ namespace {
 
 class PokerLook : public PokerFixture {
  protected:
-  // Share of the pixels of a control's rectangle that are nearly white.
-  double ShareWhite(const TLxCustomControl& c) {
-    size_t white = 0, all = 0;
+  // Every second pixel of every second row of a control's rectangle.
+  std::vector<TLxColor> PixelsOf(const TLxCustomControl& c) {
+    std::vector<TLxColor> out;
     for (int32_t y = c.Top(); y < c.Top() + c.Height(); y += 2)
-      for (int32_t x = c.Left(); x < c.Left() + c.Width(); x += 2, ++all) {
-        const TLxColor p = App.Pixel(x, y);
-        white += (p & 0xFF) >= 0xD0 && ((p >> 8) & 0xFF) >= 0xD0 && ((p >> 16) & 0xFF) >= 0xD0;
-      }
-    return all ? static_cast<double>(white) / static_cast<double>(all) : 0.0;
+      for (int32_t x = c.Left(); x < c.Left() + c.Width(); x += 2) out.push_back(App.Pixel(x, y));
+    return out;
   }
 };
+
+// Share of the pixels of a rectangle that differ between two pictures.
+double ShareChanged(const std::vector<TLxColor>& a, const std::vector<TLxColor>& b) {
+  size_t changed = 0;
+  for (size_t i = 0; i < a.size(); ++i) changed += a[i] != b[i] ? 1 : 0;
+  return a.empty() ? 0.0 : static_cast<double>(changed) / static_cast<double>(a.size());
+}
 
 struct TShot {
   const char* Scene;
@@ -42,6 +46,8 @@ TEST_F(PokerLook, EveryPokerSceneWithADealtHand) {
     SCOPED_TRACE(shot.Scene);
     TPoker& game = Open(shot.Type);
     ASSERT_EQ(Scene().SceneName(), shot.Scene);
+    std::vector<std::vector<TLxColor>> backs;
+    for (int32_t i = 1; i <= 5; ++i) backs.push_back(PixelsOf(Card(i)));
     const int32_t preset = shot.Preset;
     PokerForcedHand = [preset] { return preset; };
     Key('M');
@@ -50,20 +56,13 @@ TEST_F(PokerLook, EveryPokerSceneWithADealtHand) {
     App.Frames(2);
     const std::string path = App.SavePng(std::string("poker/") + shot.Scene + ".png");
     EXPECT_TRUE(std::filesystem::exists(path));
-    // The cards show their faces: most of each card is the face's white paper, where a back or
-    // an empty place is coloured.
+    // The cards turned face up on screen: most of each card's picture changed from its back.
     for (int32_t i = 1; i <= 5; ++i) {
       SCOPED_TRACE(i);
-      EXPECT_GT(ShareWhite(Card(i)), 0.5);
+      EXPECT_FALSE(Card(i).FaceDown);
+      EXPECT_GT(ShareChanged(backs[i - 1], PixelsOf(Card(i))), 0.3);
     }
   }
-}
-
-// Share of the pixels of a rectangle that differ between two pictures.
-double ShareChanged(const std::vector<TLxColor>& a, const std::vector<TLxColor>& b) {
-  size_t changed = 0;
-  for (size_t i = 0; i < a.size(); ++i) changed += a[i] != b[i] ? 1 : 0;
-  return a.empty() ? 0.0 : static_cast<double>(changed) / static_cast<double>(a.size());
 }
 
 // Every poker type's double-up view after a royal flush: the first card of the row and the
@@ -85,12 +84,7 @@ TEST_F(PokerLook, EveryDoubleUpViewShowsItsRowAndTitle) {
     ASSERT_NE(panel, nullptr);
     auto pixelsOf = [&](const char* name) {
       const TLxCustomControl* c = Scene().FindControl(name);
-      std::vector<TLxColor> out;
-      if (!c) return out;
-      for (int32_t y = c->Top(); y < c->Top() + c->Height(); y += 2)
-        for (int32_t x = c->Left(); x < c->Left() + c->Width(); x += 2)
-          out.push_back(App.Pixel(x, y));
-      return out;
+      return c ? PixelsOf(*c) : std::vector<TLxColor>();
     };
     const auto card = pixelsOf("CARD_DUP_1"), title = pixelsOf("LBL_DUPTITLE");
     panel->SetVisible(false);
