@@ -13,7 +13,7 @@
 namespace lx {
 
 // Masks of the five positions of a hand: how many cards each holds.
-inline constexpr std::array<int8_t, 32> kHeldCount = {
+inline constexpr std::array<uint8_t, 32> kHeldCount = {
     0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4, 1, 2, 2, 3, 2, 3, 3, 4, 2, 3, 3, 4, 3, 4, 4, 5};
 
 // Spreads a share of probability over the hands a draw can end in: signed units at the subsets
