@@ -95,6 +95,7 @@ class TDrawTable {
   template <typename F>
   void ForEachRowOfRank(int32_t count, int64_t rank, F&& f) const {
     if (count == 5) {
+      // NOLINTNEXTLINE(bugprone-signed-char-misuse): the rows are signed, -1 for no row
       const int32_t row = Rows[static_cast<size_t>(rank)];
       if (row >= 0) f(row, 1);
       return;
