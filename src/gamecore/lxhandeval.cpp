@@ -133,9 +133,9 @@ void TLxHandEvaluator::Prepare(const TGameInfo* game) {
         code = hcPokerAcesW2To4;
       } else if (q == 1 && Pays(hcPokerAces)) {
         code = hcPokerAces;
-      } else if (in(q, 2, 4) && first != q && in(first, 1, 4) && Pays(hcPoker2To4WATo4)) {
-        code = hcPoker2To4WATo4;
-      } else if (in(q, 2, 4) && last != q && in(last, 1, 4) && Pays(hcPoker2To4WATo4)) {
+      } else if (in(q, 2, 4) &&
+                 ((first != q && in(first, 1, 4)) || (last != q && in(last, 1, 4))) &&
+                 Pays(hcPoker2To4WATo4)) {
         code = hcPoker2To4WATo4;
       } else if (in(q, 2, 4) && Pays(hcPoker2To4)) {
         code = hcPoker2To4;
@@ -203,7 +203,7 @@ void TLxHandEvaluator::Prepare(const TGameInfo* game) {
   // With wild cards: the natural cards fit into one run of five, the ace low or high, and which
   // straight flush they make in one suit.
   const bool wildStraight = (pairs == 0) & ((hi - lo < 5) | aceHigh);
-  const int32_t wildStraightFlush = (lo >= 10) | aceHigh ? hcRoyalFlush : hcStreetFlush;
+  const int32_t wildStraightFlush = ((lo >= 10) | aceHigh) ? hcRoyalFlush : hcStreetFlush;
   auto wildFlushOrStraight = [&]() -> int32_t {
     if (!shape.OneSuit) return hcStreet;
     return wildStraight ? wildStraightFlush : hcFlush;

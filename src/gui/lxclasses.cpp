@@ -67,7 +67,8 @@ void TLxComponent::SetOwner(TLxComponent* owner) {
 
 TLxCustomControl::TLxCustomControl(TLxComponent* owner) : TLxComponent(owner) {}
 
-TLxCustomControl::~TLxCustomControl() {
+// Destructors are noexcept: a throw in the unlinking below ends the program, as it should.
+TLxCustomControl::~TLxCustomControl() {  // NOLINT(bugprone-exception-escape)
   if (Host) Host->ControlDestroyed(this);
   SetParent(nullptr);
   DestroyComponents();

@@ -116,7 +116,7 @@ class TLxCustomControl : public TLxComponent {
   // Tells the host (which forgets the control as active control, popup or input root), leaves
   // the parent, frees the owned components last first, then detaches the remaining children, so
   // that nothing is left pointing at the freed control.
-  ~TLxCustomControl() override;
+  ~TLxCustomControl() override;  // NOLINT(bugprone-exception-escape)
 
   // The virtual slots, in their order.
   // Visible and the parent showing; a control without a parent never shows (the main scene

@@ -12,7 +12,8 @@ namespace lx {
 TLxMenuItem::TLxMenuItem(TLxComponent* owner) : TLxButton(owner) {
   SetFadeIn(true);
   SetFadeOut(false);
-  TLxCustomControl::SetVisible(false);
+  // Shown and hidden at once: the button's fading SetVisible is passed over on purpose.
+  TLxCustomControl::SetVisible(false);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 void TLxMenuItem::DoMouseEnter() {
@@ -62,7 +63,7 @@ TLxMenu::TLxMenu(TLxComponent* owner) : TLxMenuItem(owner) {
   OpenOnHover = false;
   SetFadeIn(false);
   SetFadeOut(false);
-  TLxCustomControl::SetVisible(true);
+  TLxCustomControl::SetVisible(true);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 void TLxMenu::Popup(int32_t, int32_t) {

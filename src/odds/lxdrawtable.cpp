@@ -5,17 +5,17 @@ namespace lx {
 namespace {
 
 // For every mask of hand positions: its highest position.
-constexpr std::array<int8_t, 32> MakeHighest() {
-  std::array<int8_t, 32> t{};
+constexpr std::array<uint8_t, 32> MakeHighest() {
+  std::array<uint8_t, 32> t{};
   for (int32_t m = 1; m < 32; ++m) {
-    for (int8_t i = 0; i < 5; ++i) {
+    for (uint8_t i = 0; i < 5; ++i) {
       if (m & (1 << i)) t[static_cast<size_t>(m)] = i;
     }
   }
   return t;
 }
 
-constexpr std::array<int8_t, 32> kHighest = MakeHighest();
+constexpr std::array<uint8_t, 32> kHighest = MakeHighest();
 
 template <typename T>
 void ExcludeImpl(std::array<T, 32>& v) {

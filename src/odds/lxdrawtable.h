@@ -13,7 +13,7 @@
 namespace lx {
 
 // Masks of the five positions of a hand: how many cards each holds.
-inline constexpr std::array<int8_t, 32> kHeldCount = {
+inline constexpr std::array<uint8_t, 32> kHeldCount = {
     0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4, 1, 2, 2, 3, 2, 3, 3, 4, 2, 3, 3, 4, 3, 4, 4, 5};
 
 // Spreads a share of probability over the hands a draw can end in: signed units at the subsets
@@ -95,6 +95,7 @@ class TDrawTable {
   template <typename F>
   void ForEachRowOfRank(int32_t count, int64_t rank, F&& f) const {
     if (count == 5) {
+      // NOLINTNEXTLINE(bugprone-signed-char-misuse): the rows are signed, -1 for no row
       const int32_t row = Rows[static_cast<size_t>(rank)];
       if (row >= 0) f(row, 1);
       return;

@@ -87,7 +87,7 @@ std::vector<TOddsRow> ParsePays(std::string_view text) {
     const size_t eq = piece.find('=');
     if (eq == std::string::npos) throw ELxError("expected HAND_ID=VALUE: " + piece);
     std::string id = UpperCase(Trim(piece.substr(0, eq)));
-    if (id.rfind("HAND_", 0) != 0) id = "HAND_" + id;
+    if (id.rfind("HAND_", 0) != 0) id.insert(0, "HAND_");
     if (HandCodeOf(id) < 0) throw ELxError("unknown hand: " + id);
     const std::string number = Trim(piece.substr(eq + 1));
     int64_t value = 0;

@@ -225,7 +225,7 @@ class TSdlDebugWindow : public TLxDebugWindow {
     for (int32_t y = 0; y < h; ++y)
       for (int32_t x = 0; x < w; ++x) {
         const uint32_t argb = reinterpret_cast<const uint32_t*>(data + y * stride)[x];
-        Picture[static_cast<size_t>(y * w + x)] =
+        Picture[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] =
             ((argb >> 16) & 0xFF) | (argb & 0xFF00) | ((argb & 0xFF) << 16) | 0xFF000000u;
       }
     SDL_UpdateTexture(Texture, nullptr, cairo_image_surface_get_data(surface),

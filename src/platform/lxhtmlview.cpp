@@ -135,7 +135,7 @@ class TLxHtmlViewer::TContainer : public litehtml::document_container {
       : Owner(owner), FontFolder(fontFolder) {
     if (FT_Init_FreeType(&Library) != 0) Library = nullptr;
   }
-  ~TContainer() {
+  virtual ~TContainer() {
     Document.reset();
     for (auto& [name, face] : Faces)
       if (face) cairo_font_face_destroy(face);
@@ -176,9 +176,8 @@ class TLxHtmlViewer::TContainer : public litehtml::document_container {
     std::string base = "DejaVuSans";
     if (f.find("mono") != std::string::npos || f.find("courier") != std::string::npos)
       base = "DejaVuSansMono";
-    else if (f.find("serif") != std::string::npos && f.find("sans") == std::string::npos)
-      base = "DejaVuSerif";
-    else if (f.find("times") != std::string::npos || f.find("georgia") != std::string::npos)
+    else if ((f.find("serif") != std::string::npos && f.find("sans") == std::string::npos) ||
+             f.find("times") != std::string::npos || f.find("georgia") != std::string::npos)
       base = "DejaVuSerif";
     const bool serif = base == "DejaVuSerif";
     std::string style;

@@ -63,7 +63,7 @@ void TLxSoundEngine::InitAudioPaths() {
   if (Open) return;
   const char* failure = "Failed to create standard audio path. DirectX 8 may not be installed";
   if (DeviceTaken) throw ELxError(failure);
-  auto start = [this](bool dummy) {
+  auto start = [](bool dummy) {
     if (dummy) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     const bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (dummy) SDL_ResetHint(SDL_HINT_AUDIODRIVER);

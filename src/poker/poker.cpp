@@ -235,7 +235,7 @@ void TPoker::RevealDealCards(int32_t offset, bool together) {
   for (int32_t i = 1; i <= 5; ++i) {
     TLxCard* card = MainCard(i);
     if (card->Held) continue;
-    card->SetValue(Data->DealCards[static_cast<size_t>(offset + i)]);
+    card->SetValue(Data->DealCards[static_cast<size_t>(offset) + static_cast<size_t>(i)]);
     card->FaceDown = false;
     Play("SND_DEAL");
     card->UpdateImage();

@@ -111,9 +111,10 @@ void TfrmHelp::CapturePage() {
     for (int32_t bx = 0; bx < HelpCaptureWidth; bx += side) {
       std::vector<TLxColor> block(static_cast<size_t>(side) * side);
       for (int32_t y = 0; y < side; ++y)
-        for (int32_t x = 0; x < side; ++x)
-          block[static_cast<size_t>(y * side + x)] =
-              pixels[static_cast<size_t>((by + y) * HelpCaptureWidth + bx + x)];
+        for (int32_t x = 0; x < side; ++x) {
+          const int32_t to = y * side + x, from = (by + y) * HelpCaptureWidth + bx + x;
+          block[static_cast<size_t>(to)] = pixels[static_cast<size_t>(from)];
+        }
       blocks.push_back(std::move(block));
     }
   texture->Release();

@@ -159,6 +159,7 @@ void TfrmStatistics::FillHands() {
   if (!counters) return;
   std::vector<TGameHand*> hands;
   const TGameHands& pays = SelectedGame->PayTable;
+  hands.reserve(static_cast<size_t>(pays.Count()) + 1);
   for (int32_t i = 0; i < pays.Count(); ++i)
     hands.push_back(counters->FindOrAddHand(pays.Items(i)->HandIDStr, true));
   hands.push_back(counters->FindOrAddHand("HAND_NOTHING", true));

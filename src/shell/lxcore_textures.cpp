@@ -59,7 +59,7 @@ bool TLxEngine::LoadTextureFromBitmap(TLxDUDTexture* texture, const TLxBitmap& b
     texture->ImageWidth = columns * blockSide;
     texture->ImageHeight = rows * blockSide;
     std::vector<std::vector<TLxColor>> blocks;
-    blocks.reserve(static_cast<size_t>(columns * rows));
+    blocks.reserve(static_cast<size_t>(columns) * static_cast<size_t>(rows));
     for (int32_t row = 0; row < rows; ++row)
       for (int32_t column = 0; column < columns; ++column)
         blocks.push_back(BlockOf(bitmap, column * blockSide, row * blockSide));

@@ -53,7 +53,7 @@ bool TLxResourceManager::FileExists(const std::string& name) const {
 }
 
 std::string TLxResourceManager::ExtractFile(const std::string& name) const {
-  const std::string loose = OverridePath(name);
+  std::string loose = OverridePath(name);
   if (!loose.empty()) return loose;
   // The record's name becomes one file name in the temporary folder; a name that could point
   // anywhere else is treated as a missing record.
@@ -62,7 +62,7 @@ std::string TLxResourceManager::ExtractFile(const std::string& name) const {
   if (Archive.Read(name, data) != arcOk) return std::string();
   std::string fileName = name;
   std::replace(fileName.begin(), fileName.end(), '\\', '_');
-  const std::string path = TempFolder + fileName;
+  std::string path = TempFolder + fileName;
   if (!WriteFileAtomic(path, data)) return std::string();
   return path;
 }

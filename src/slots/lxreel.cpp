@@ -35,7 +35,7 @@ std::array<TReelSymbolDef, SymbolSlotCount + 1> BuildTable() {
   std::array<TReelSymbolDef, SymbolSlotCount + 1> table{};
   for (const TSymbolRange& r : kRanges) {
     for (int32_t k = 0; k < r.Count; ++k) {
-      TReelSymbolDef& d = table[static_cast<size_t>(r.FirstSlot + k)];
+      TReelSymbolDef& d = table[static_cast<size_t>(r.FirstSlot) + static_cast<size_t>(k)];
       d.SymbolID = r.FirstID + k;
       d.Group = r.Group;
       // The name's number counts within the group of ten slots (BAR_3 is slot 23).

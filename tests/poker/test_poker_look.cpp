@@ -12,7 +12,23 @@ namespace lx::test {
 
 namespace {
 
-class PokerLook : public PokerFixture {};
+class PokerLook : public PokerFixture {
+ protected:
+  // Every second pixel of every second row of a control's rectangle.
+  std::vector<TLxColor> PixelsOf(const TLxCustomControl& c) {
+    std::vector<TLxColor> out;
+    for (int32_t y = c.Top(); y < c.Top() + c.Height(); y += 2)
+      for (int32_t x = c.Left(); x < c.Left() + c.Width(); x += 2) out.push_back(App.Pixel(x, y));
+    return out;
+  }
+};
+
+// Share of the pixels of a rectangle that differ between two pictures.
+double ShareChanged(const std::vector<TLxColor>& a, const std::vector<TLxColor>& b) {
+  size_t changed = 0;
+  for (size_t i = 0; i < a.size(); ++i) changed += a[i] != b[i] ? 1 : 0;
+  return a.empty() ? 0.0 : static_cast<double>(changed) / static_cast<double>(a.size());
+}
 
 struct TShot {
   const char* Scene;
@@ -31,6 +47,8 @@ TEST_F(PokerLook, EveryPokerSceneWithADealtHand) {
     SCOPED_TRACE(shot.Scene);
     TPoker& game = Open(shot.Type);
     ASSERT_EQ(Scene().SceneName(), shot.Scene);
+    std::vector<std::vector<TLxColor>> backs;
+    for (int32_t i = 1; i <= 5; ++i) backs.push_back(PixelsOf(Card(i)));
     const int32_t preset = shot.Preset;
     PokerForcedHand = [preset] { return preset; };
     Key('M');
@@ -39,8 +57,12 @@ TEST_F(PokerLook, EveryPokerSceneWithADealtHand) {
     App.Frames(2);
     const std::string path = App.SavePng(std::string("poker/") + shot.Scene + ".png");
     EXPECT_TRUE(std::filesystem::exists(path));
-    // The cards show their faces: the middle of each card is not the cabinet's colour.
-    for (int32_t i = 1; i <= 5; ++i) EXPECT_FALSE(Card(i).FaceDown);
+    // The cards turned face up on screen: most of each card's picture changed from its back.
+    for (int32_t i = 1; i <= 5; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_FALSE(Card(i).FaceDown);
+      EXPECT_GT(ShareChanged(backs[i - 1], PixelsOf(Card(i))), 0.3);
+    }
   }
 }
 
@@ -56,13 +78,6 @@ TEST_F(PokerLook, EveryMachineShowsItsOwnLogoAtTheSlotSize) {
     App.SavePng("logo/" + id + ".png");
     EXPECT_TRUE(logos.insert(CheckGameLogo(App, Scene(), id)).second) << "the same logo again";
   }
-}
-
-// Share of the pixels of a rectangle that differ between two pictures.
-double ShareChanged(const std::vector<TLxColor>& a, const std::vector<TLxColor>& b) {
-  size_t changed = 0;
-  for (size_t i = 0; i < a.size(); ++i) changed += a[i] != b[i] ? 1 : 0;
-  return a.empty() ? 0.0 : static_cast<double>(changed) / static_cast<double>(a.size());
 }
 
 // Every poker type's double-up view after a royal flush: the first card of the row and the
@@ -84,12 +99,7 @@ TEST_F(PokerLook, EveryDoubleUpViewShowsItsRowAndTitle) {
     ASSERT_NE(panel, nullptr);
     auto pixelsOf = [&](const char* name) {
       const TLxCustomControl* c = Scene().FindControl(name);
-      std::vector<TLxColor> out;
-      if (!c) return out;
-      for (int32_t y = c->Top(); y < c->Top() + c->Height(); y += 2)
-        for (int32_t x = c->Left(); x < c->Left() + c->Width(); x += 2)
-          out.push_back(App.Pixel(x, y));
-      return out;
+      return c ? PixelsOf(*c) : std::vector<TLxColor>();
     };
     const auto card = pixelsOf("CARD_DUP_1"), title = pixelsOf("LBL_DUPTITLE");
     panel->SetVisible(false);

@@ -1,16 +1,19 @@
-// helpgen --pages <folder> --out <folder>
+// helpgen --pages <folder> --out <folder> --figures <file>
 // Writes the installation's help: the pages, style sheets and pictures of the page folder are
 // copied, the game list of the
 // catalog replaces "<!--GAMES-->" in index.html, and each game of the catalog gets a page of its
 // own built from the sections of helpsections; the keys page gets the double-up calls of the
-// poker machines ("<!--DOUBLEUPCALLS-->").
+// poker machines ("<!--DOUBLEUPCALLS-->"). The slot machines' simulated figures come from the
+// file slotfigures wrote.
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 
 #include "gamecore/lxgamemanager.h"
 #include "gamecore/lxpokerrules.h"
 #include "helpsections.h"
 #include "platform/lxfiles.h"
+#include "slotodds.h"
 
 namespace {
 
@@ -97,16 +100,24 @@ bool Write(const std::string& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string pages, out;
+  std::string pages, out, figures;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string key = argv[i];
     if (key == "--pages") pages = argv[i + 1];
     if (key == "--out") out = argv[i + 1];
+    if (key == "--figures") figures = argv[i + 1];
   }
-  if (pages.empty() || out.empty()) {
-    std::fprintf(stderr, "usage: helpgen --pages <folder> --out <folder>\n");
+  if (pages.empty() || out.empty() || figures.empty()) {
+    std::fprintf(stderr, "usage: helpgen --pages <folder> --out <folder> --figures <file>\n");
     return 2;
   }
+  const auto figuresText = lx::ReadWholeFile(figures);
+  const auto slotFigures = figuresText ? helpgen::ReadSlotFigures(*figuresText) : std::nullopt;
+  if (!slotFigures) {
+    std::fprintf(stderr, "helpgen: cannot read the slot figures of %s\n", figures.c_str());
+    return 1;
+  }
+  helpgen::UseSlotFigures(*slotFigures);
   if (pages.back() != '/') pages += '/';
   if (out.back() != '/') out += '/';
   if (!lx::ForceDirectories(out)) {
@@ -128,7 +139,12 @@ int main(int argc, char** argv) {
       return 1;
     ok = Write(out + name, text) && ok;
   }
-  for (const auto& game : catalog.Games)
-    ok = Write(out + helpgen::GamePage(*game), GamePageText(*game)) && ok;
+  try {
+    for (const auto& game : catalog.Games)
+      ok = Write(out + helpgen::GamePage(*game), GamePageText(*game)) && ok;
+  } catch (const std::runtime_error& e) {
+    std::fprintf(stderr, "helpgen: %s\n", e.what());
+    return 1;
+  }
   return ok ? 0 : 1;
 }

@@ -1,18 +1,17 @@
 #include "slotodds.h"
 
 #include <cstdio>
+#include <stdexcept>
+#include <utility>
 
 #include "gamecore/lxgamemanager.h"
 #include "helpsections.h"
-#include "slots/slotsimulation.h"
 
 namespace helpgen {
 
 namespace {
 
-// Spins of the simulation behind each page: a few seconds of the build per machine.
-constexpr int64_t kSpins = 50000;
-constexpr uint32_t kSeed = 1;
+TSlotFigures TheFigures;
 
 std::string Number(const char* format, double v) {
   char buf[48];
@@ -26,6 +25,10 @@ std::string Row(const std::string& label, const std::string& value) {
 
 }  // namespace
 
+void UseSlotFigures(TSlotFigures figures) {
+  TheFigures = std::move(figures);
+}
+
 std::string SlotOdds(const lx::TGameInfo& game) {
   const lx::TSlotSetup* setup = lx::SlotSetupOf(game.GameType);
   if (!setup) return "";
@@ -33,7 +36,9 @@ std::string SlotOdds(const lx::TGameInfo& game) {
   const lx::TSlotBaseReturn base = lx::SlotBaseReturn(game, bet);
   if (!base.CanSpin) return "<p>This machine has no symbols on its reels and cannot spin.</p>";
   if (game.PayTable.Count() == 0) return "<p>This machine has no pays: its return is 0 %.</p>";
-  const lx::TSlotSimulation sim = lx::SimulateSlotMachine(game, bet, kSpins, kSeed);
+  const auto found = TheFigures.find(game.IDStr);
+  if (found == TheFigures.end()) throw std::runtime_error("no simulated figures for " + game.IDStr);
+  const lx::TSlotSimulation& sim = found->second;
   std::string out =
       "<p>Every cell of the reels shows each symbol with a fixed chance, independently of the "
       "other cells, so the pays of a spin are exact. The bonus games, pots and pools come on top; "

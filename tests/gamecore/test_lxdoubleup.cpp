@@ -4,7 +4,7 @@
 
 #include "base/lxrandom.h"
 #include "base/lxutils.h"
-#include "game/game_fixture.h"
+#include "gamecore/game_fixture.h"
 #include "gamecore/lxhandeval.h"
 
 namespace lx::test {

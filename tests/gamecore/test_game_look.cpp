@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "base/lxrandom.h"
-#include "game/game_fixture.h"
+#include "gamecore/game_fixture.h"
 #include "gamecore/lxhandeval.h"
 #include "platform/lxfiles.h"
 #include "scenes/lxparticles.h"

@@ -1,7 +1,7 @@
 // The card sprite and the controls every game scene builds.
 #include <gtest/gtest.h>
 
-#include "game/game_fixture.h"
+#include "gamecore/game_fixture.h"
 #include "scenes/lxparticles.h"
 
 namespace lx::test {

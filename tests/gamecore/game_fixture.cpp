@@ -1,4 +1,4 @@
-#include "game/game_fixture.h"
+#include "gamecore/game_fixture.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "base/lxutils.h"
-#include "game/game_fixture.h"
+#include "gamecore/game_fixture.h"
 #include "persistence/lxcasinomanager.h"
 #include "persistence/pelxml.h"
 
