@@ -50,7 +50,10 @@ TLxFrame::TLxFrame(TLxComponent* mainScene) : TLxScene(mainScene) {
 }
 
 int32_t TLxFrame::ShowModal() {
-  Background->SetVisible(true);
+  // The screen is dimmed once: a frame opened over another frame leaves it as the first one
+  // darkened it instead of laying a second layer over it.
+  const bool overAFrame = Host && dynamic_cast<TLxFrame*>(Host->GetInputRoot()) != nullptr;
+  Background->SetVisible(!overAFrame);
   Window->SetVisible(true);
   TaskBar->SetVisible(true);
   WindowLogo->SetVisible(true);
