@@ -40,7 +40,9 @@ void TLxAnim::Stop() {
 
 void TLxAnim::CountFrames(int32_t n) {
   ++FrameCounter;
-  if (FrameCounter == n) {
+  // A count already past the target (a wait shortened while it runs, as the slot demo's when
+  // the credit goes to 0) has held the phase long enough too.
+  if (FrameCounter >= n) {
     FrameCounter = 0;
     ++Phase;
   }

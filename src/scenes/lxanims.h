@@ -29,7 +29,7 @@ class TLxAnim {
   virtual void Process() {}
   // Running false, Finished true, off the main window's list.
   virtual void Stop();
-  // Holds a phase for n frames: Phase moves on when the counter reaches n.
+  // Holds a phase for n frames: Phase moves on when the counter reaches n or has passed it.
   void CountFrames(int32_t n);
 
   bool Running = false;

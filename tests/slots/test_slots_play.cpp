@@ -419,6 +419,18 @@ TEST(SlotsPlay, DemoSpinsWhenIdleAndStopsForARound) {
   EXPECT_EQ(f.Game->RoundsPlayed, 1);
 }
 
+// A machine idle for longer than an empty machine waits, then cashed out to nothing: it has
+// waited long enough, and the demo comes at once.
+TEST(SlotsPlay, DemoComesAfterACashOutToNothing) {
+  TSlotsFixture f(33);
+  f.App.Frames(400);
+  EXPECT_NE(f.Scene().lblInfo->Caption(), "D E M O");
+  f.Game->CashOut(true);
+  ASSERT_EQ(f.Data().Credit, 0u);
+  f.App.Frames(2);
+  EXPECT_EQ(f.Scene().lblInfo->Caption(), "D E M O");
+}
+
 TEST(SlotsData, StoredBytesAfterAVisit) {
   TSlotsFixture f(34);
   TSlotsData& d = f.Data();
