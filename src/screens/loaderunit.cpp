@@ -1,6 +1,8 @@
 #include "screens/loaderunit.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 #include "gui/lxcontrols.h"
 #include "gui/lxhost.h"
@@ -26,6 +28,18 @@ TAnimIntro::TAnimIntro() {
   Panel->OnClick = [this](TLxCustomControl*) { Phase = 3; };
 }
 
+std::string LoadingText(const std::string& controlName) {
+  // The player reads what kind of part is being prepared, not the control's own name.
+  static constexpr std::pair<std::string_view, std::string_view> kKinds[] = {
+      {"BTN_", "BUTTONS"}, {"LBL_", "DISPLAYS"}, {"IMG_", "PICTURES"},   {"PNL_", "PANELS"},
+      {"CARD_", "CARDS"},  {"REEL_", "REELS"},   {"LINE_", "PAY LINES"}, {"LB_", "LISTS"},
+      {"CBO_", "LISTS"},   {"CB_", "OPTIONS"},   {"EDT_", "FIELDS"},     {"PB_", "METERS"},
+      {"MENU_", "MENUS"},  {"PS_", "EFFECTS"}};
+  for (const auto& [prefix, kind] : kKinds)
+    if (controlName.rfind(prefix, 0) == 0) return "PREPARING THE " + std::string(kind);
+  return "PREPARING THE SCREEN";
+}
+
 TLoader::TLoader() {
   Scene = new TLoaderScene(Host ? Host->GetMainScene() : nullptr);
 }
@@ -35,7 +49,7 @@ TLoader::~TLoader() {
 }
 
 void TLoader::Progress(TLxScene*, int32_t, int32_t index, const std::string& name) {
-  Scene->LblObjectName->SetCaption(name);
+  Scene->LblObjectName->SetCaption(LoadingText(name));
   Scene->PbLoad->SetPosition(index);
   Scene->LblProgressV->SetCaption(std::to_string(Scene->PbLoad->Percent()) + "%");
   if (Host) Host->RenderNow();
@@ -62,6 +76,7 @@ void LoadSceneWithLoader(TLxScene& target, const std::string& title) {
     scene.Show();
     scene.BringToFront();
     scene.LblGameName->SetCaption(title);
+    scene.LblObjectName->SetCaption(LoadingText(""));
     // The bar runs from Min 1: Max must differ from it.
     scene.PbLoad->SetMax(std::max(2, target.ThemedCount()));
     scene.PbLoad->SetPosition(0);

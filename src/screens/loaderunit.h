@@ -21,7 +21,8 @@ class TLoader {
   TLoader(const TLoader&) = delete;
   TLoader& operator=(const TLoader&) = delete;
 
-  // A scene's OnThemeProgress: the control's name, the bar at index, the percentage, a frame.
+  // A scene's OnThemeProgress: what kind of part the control is, the bar at index, the
+  // percentage, a frame.
   void Progress(TLxScene* sender, int32_t step, int32_t index, const std::string& name);
   // Returns at once: the loader is done from its creation.
   void Finish() {}
@@ -29,6 +30,10 @@ class TLoader {
   TLoaderScene* Scene = nullptr;
   bool Done = true;
 };
+
+// The loading screen's line under the bar for the control being themed: "PREPARING THE " and
+// the kind its name's prefix stands for ("BUTTONS", "CARDS", ...; "SCREEN" for any other).
+std::string LoadingText(const std::string& controlName);
 
 // Themes the target scene behind the loading screen: title names what is loading (the casino or
 // the game); each themed control shows a frame of progress. Showing the target is the caller's.

@@ -319,9 +319,11 @@ TEST(Loader, RendersAFrameBeforeAndOneForEveryThemedControl) {
   LoadSceneWithLoader(target, "ZODAZ ARERO DOZADA");
   EXPECT_GE(app.Main->FramesRendered - before, 41u);
   ASSERT_GE(names.size(), 41u);
-  EXPECT_EQ(names.front(), "OBJECTNAME 0%");
-  EXPECT_EQ(names[1], "IMG_BACKGROUND 0%");
-  EXPECT_EQ(names.back(), "LBL_38 100%");
+  EXPECT_EQ(names.front(), "PREPARING THE SCREEN 0%");
+  EXPECT_EQ(names[1], "PREPARING THE PICTURES 0%");
+  EXPECT_EQ(names.back(), "PREPARING THE DISPLAYS 100%");
+  // No control's own name reaches the player.
+  for (const std::string& shown : names) EXPECT_EQ(shown.find('_'), std::string::npos) << shown;
   EXPECT_TRUE(target.Hidden);                    // showing it is the caller's
   EXPECT_EQ(app.Find<TLoaderScene>(), nullptr);  // freed with the loader
   script->Stop();
@@ -333,7 +335,7 @@ TEST(Loader, RendersAFrameBeforeAndOneForEveryThemedControl) {
   loader.Scene->LblGameName->SetCaption("JACKS OR BETTER 9/6");
   loader.Scene->PbLoad->SetMax(40);
   loader.Progress(nullptr, 1, 26, "IMG_PAYTABLE");
-  EXPECT_EQ(loader.Scene->LblObjectName->Caption(), "IMG_PAYTABLE");
+  EXPECT_EQ(loader.Scene->LblObjectName->Caption(), "PREPARING THE PICTURES");
   EXPECT_EQ(loader.Scene->LblProgressV->Caption(), "66%");
   app.Frames(30);
   app.SavePng("loader");
