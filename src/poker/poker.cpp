@@ -759,7 +759,15 @@ void TPoker::TakeWin() {
   Data->Credit += win;
   Data->Win = 0;
   CountUp(Scene->lblWinV, Scene->lblCreditV, -1);
+  LeaveWinShown();
   EndRound();
+}
+
+void TPoker::LeaveWinShown() {
+  // The win is in the credit: the double-up's cards, arrows and "WIN" go with it, and the
+  // table shows again.
+  Scene->ShowDoubleUpView(false);
+  ShowMessage("GAME OVER");
 }
 
 void TPoker::TakeHalf() {
@@ -775,6 +783,7 @@ void TPoker::TakeHalf() {
     DoubleUp->ShowActive(true);
     State = PokerStateDoubleUp;
   } else {
+    LeaveWinShown();
     EndRound();
   }
 }

@@ -114,6 +114,8 @@ class TPoker : public TLxGame {
   void ThreeDealStage(uint8_t before);
   void DrawAndReveal(int32_t offset);
   void OfferDoubleUp(bool threeDeal);
+  // A win has gone into the credit: the double-up view closes and "GAME OVER" shows.
+  void LeaveWinShown();
   bool BeatTheDealerAsking() const;
   int32_t HeldCount() const;
   void Pause(uint32_t ms);

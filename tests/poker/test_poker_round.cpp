@@ -184,6 +184,47 @@ TEST_F(PokerRound, NaturalGameRoundByKeysPaysTheWinIntoTheCredit) {
   EXPECT_EQ(Data().VisitStats->FindOrAddHand("HAND_ROYALFLUSH", false)->Value, 1);
 }
 
+// A double-up win taken with CASH: the machine goes back to its table at once, with nothing of
+// the double-up left on its panel, in the row games and in BEAT THE DEALER.
+TEST_F(PokerRound, ADoubleUpWinTakenLeavesNoDoubleUpBehind) {
+  struct TCase {
+    int32_t Type;
+    const char* Shot;
+  };
+  for (const TCase& c :
+       {TCase{10, "poker/cashed_bigsmall.png"}, TCase{17, "poker/cashed_beatthedealer.png"}}) {
+    SCOPED_TRACE(c.Type);
+    TPoker& game = Open(c.Type);
+    RandSeed = 7;
+    PokerForcedHand = [] { return 4; };  // a royal flush
+    Key('M');
+    PokerForcedHand = nullptr;
+    Key('M');
+    ASSERT_EQ(game.State, PokerStateDoubleUp);
+    if (c.Type == 17) {
+      // The dealer's card, then picks until one wins.
+      for (int32_t tries = 0; tries < 20 && Data().Win <= 2500; ++tries) {
+        Key('M');
+        Key('X');
+        App.Frames(5);
+        ASSERT_EQ(game.State, PokerStateDoubleUp);
+      }
+    } else {
+      Key(game.DoubleUp->RightChoice() == 0 ? 'X' : 'V');
+    }
+    ASSERT_EQ(game.State, PokerStateDoubleUp);
+    ASSERT_GT(Data().Win, 2500u);
+    App.Frames(3);
+    Key('N');
+    ASSERT_EQ(game.State, GameStateIdle);
+    App.Frames(20);
+    App.SavePng(c.Shot);
+    EXPECT_FALSE(Scene().pnlDoubleUp->IsShowing());
+    EXPECT_FALSE(Scene().imgDupHitUp->Blink());
+    EXPECT_NE(Caption("LBL_MESSAGE"), "WIN");
+  }
+}
+
 TEST_F(PokerRound, DrawCostsABetOnlyWhereTheGameSaysSo) {
   // Type 1: nothing held on a hand that pays nothing starts a new deal with a new bet.
   TPoker& game = Open(1);
