@@ -422,6 +422,7 @@ void TSlots::Close() {
 
 void TSlots::EndRound() {
   FRoundEnded = true;
+  LeaveDoubleUp();
   TSlotsData& d = *SlotsData;
   if (d.BonusGameCount() > 0) {
     PlayBonusGames();
@@ -437,6 +438,15 @@ void TSlots::EndRound() {
   State = GameStateIdle;
   if (OnRoundEnd) OnRoundEnd(this);
   if (AutoPlay) Spin();
+}
+
+void TSlots::LeaveDoubleUp() {
+  if (!Scene->pnlDoubleUp->Visible()) return;
+  // A lost call's card and word stay a moment (a won row and CASH have shown theirs during
+  // their own pauses); then the reels, as the last spin left them, take the panel's place.
+  if (Scene->lblDupHit->Visible()) Wait(LostCallShownMs);
+  Scene->pnlDoubleUp->SetVisible(false);
+  Scene->ReelsPanel->SetVisible(true);
 }
 
 // ---- reels ----

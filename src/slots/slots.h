@@ -31,6 +31,9 @@ constexpr uint8_t SlotStateSpinning = 4;
 constexpr uint8_t SlotStateWin = 5;
 constexpr uint8_t SlotStateDoubleUp = 7;
 
+// How long a lost double-up call stays on the screen before the reels come back.
+constexpr uint32_t LostCallShownMs = 1500;
+
 // A spin waits at most this many frames of the last row before the reels are put to rest.
 constexpr int32_t MaxSpinFrames = 20 * 60;
 
@@ -124,6 +127,8 @@ class TSlots : public TLxGame, private TSlotEvalEvents {
   void SetInfo(const std::string& text) override;
 
   void PlayRound();
+  // The double-up's panel gives way to the reels again at the end of a round.
+  void LeaveDoubleUp();
   void Wait(uint32_t ms);
   void WaitForLastRow();
   void FlashFrame(int32_t cell);

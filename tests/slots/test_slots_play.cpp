@@ -189,6 +189,29 @@ TEST(SlotsPlay, DoubleUpWinCollectedWithCash) {
   EXPECT_EQ(f.Scene().lblCreditV->Caption(), std::to_string(99u + doubled));
 }
 
+// The double-up ended by a lost call or by CASH: its cards go and the reels show again.
+TEST(SlotsPlay, TheReelsComeBackAfterTheDoubleUp) {
+  for (const bool lose : {true, false}) {
+    SCOPED_TRACE(lose ? "lost" : "cashed");
+    TSlotsFixture f(34);
+    RandSeed = 5;
+    ForcedWinIntoDoubleUp(f);
+    ASSERT_EQ(f.Game->State, SlotStateDoubleUp);
+    if (lose) {
+      f.App.Key(f.Game->DoubleUp->RightChoice() == 0 ? KeyB : KeyC);
+    } else {
+      CallRight(f);
+      f.App.Key(KeyN);
+    }
+    PlayOut(f);
+    ASSERT_EQ(f.Game->State, GameStateIdle);
+    f.App.Frames(3);
+    f.Shot(lose ? "doubleup_lost_after.png" : "doubleup_cashed_after.png");
+    EXPECT_FALSE(f.Scene().pnlDoubleUp->IsShowing());
+    EXPECT_TRUE(f.Scene().ReelsPanel->IsShowing());
+  }
+}
+
 TEST(SlotsPlay, BetsAndRefusals) {
   TSlotsFixture f(31);
   RandSeed = 3;
