@@ -16,6 +16,14 @@ void SetLamp(TLxControl* lamp, bool on) {
   }
 }
 
+void SetCommandLive(TLxLabel* button, bool live) {
+  if (!button || button->Enabled == live) return;
+  constexpr int32_t kFaintPicture = 90, kFaintCaption = 110;
+  button->Enabled = live;
+  button->SetAlpha(live ? 255 : kFaintPicture);
+  button->Font.Alpha = live ? 255 : kFaintCaption;
+}
+
 TLxGameScene::TLxGameScene(TLxComponent* owner, const std::string& sceneName)
     : TLxScene(owner, sceneName) {
   // The star field exists either way, but only a scene created with particle effects on

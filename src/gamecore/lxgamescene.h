@@ -27,6 +27,11 @@ class TLxParticleSystem;
 // goes dark by stopping it at once; the theme gives the effect its look. A null lamp is ignored.
 void SetLamp(TLxControl* lamp, bool on);
 
+// A machine's command button that does nothing in the present state is drawn faint (picture
+// and caption) and marked not Enabled; live again it is opaque, as the machines' buttons are.
+// The command itself still guards its state: the look only tells the player.
+void SetCommandLive(TLxLabel* button, bool live);
+
 class TLxGameScene : public TLxScene {
  public:
   // The scene, then its controls in this order: PS_CUSTOM1, IMG_CUSTOM1..3, LBL_MESSAGE

@@ -393,6 +393,8 @@ void TSlots::StartSlotDoubleUp() {
   DoubleUp->StartDoubleUp(0, false);
   Scene->pnlDoubleUp->SetVisible(true);
   Scene->ReelsPanel->SetVisible(false);
+  // HOLD 2 makes no call for a player (see HoldPressed).
+  if (!DevMode()) SetCommandLive(Scene->HoldButtons[2], false);
   State = SlotStateDoubleUp;
 }
 
@@ -447,6 +449,7 @@ void TSlots::LeaveDoubleUp() {
   if (Scene->lblDupHit->Visible()) Wait(LostCallShownMs);
   Scene->pnlDoubleUp->SetVisible(false);
   Scene->ReelsPanel->SetVisible(true);
+  SetCommandLive(Scene->HoldButtons[2], true);
 }
 
 // ---- reels ----

@@ -189,15 +189,28 @@ TEST(SlotsPlay, DoubleUpWinCollectedWithCash) {
   EXPECT_EQ(f.Scene().lblCreditV->Caption(), std::to_string(99u + doubled));
 }
 
-// The double-up ended by a lost call or by CASH: its cards go and the reels show again.
-TEST(SlotsPlay, TheReelsComeBackAfterTheDoubleUp) {
+// Brightness (the sum of the three channels) at a point inside a HOLD button, left of its
+// caption.
+int32_t HoldLight(TSlotsFixture& f, int32_t n) {
+  const TLxButton* b = f.Scene().HoldButtons[static_cast<size_t>(n)];
+  const TLxColor c = f.App.Pixel(b->Left() + 10, b->Top() + b->Height() / 2);
+  return static_cast<int32_t>((c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF));
+}
+
+// In the double-up HOLD 2 makes no call for a player and looks off; when the double-up ends, by
+// a lost call or by CASH, its cards go, the reels show again and HOLD 2 is lit again.
+TEST(SlotsPlay, TheDoubleUpsLookStartsAndEndsWithIt) {
   for (const bool lose : {true, false}) {
     SCOPED_TRACE(lose ? "lost" : "cashed");
     TSlotsFixture f(34);
     RandSeed = 5;
     ForcedWinIntoDoubleUp(f);
     ASSERT_EQ(f.Game->State, SlotStateDoubleUp);
+    f.App.Frames(3);
+    EXPECT_FALSE(f.Scene().HoldButtons[2]->Enabled);
+    EXPECT_LT(HoldLight(f, 2), HoldLight(f, 1) - 60);
     if (lose) {
+      f.Shot("doubleup_hold2_off.png");
       f.App.Key(f.Game->DoubleUp->RightChoice() == 0 ? KeyB : KeyC);
     } else {
       CallRight(f);
@@ -209,6 +222,8 @@ TEST(SlotsPlay, TheReelsComeBackAfterTheDoubleUp) {
     f.Shot(lose ? "doubleup_lost_after.png" : "doubleup_cashed_after.png");
     EXPECT_FALSE(f.Scene().pnlDoubleUp->IsShowing());
     EXPECT_TRUE(f.Scene().ReelsPanel->IsShowing());
+    EXPECT_TRUE(f.Scene().HoldButtons[2]->Enabled);
+    EXPECT_NEAR(HoldLight(f, 2), HoldLight(f, 1), 6);
   }
 }
 
