@@ -158,6 +158,7 @@ bool TPoker::HandleKey(uint16_t key) {
        [](TPoker& p) {
          if (p.State == PokerStateDoubleUp && p.BeatTheDealerAsking()) {
            p.DoubleUp->DealDealer();
+           p.ShowCashLive();
          } else {
            p.DealOrDraw();
          }
@@ -190,6 +191,14 @@ bool TPoker::HandleKey(uint16_t key) {
     return true;
   }
   return false;
+}
+
+bool TPoker::WaitingForPick() const {
+  return State == PokerStateDoubleUp && Data->DoubleUpKind == DupBeatTheDealer && !DoubleUp->Asking;
+}
+
+void TPoker::ShowCashLive() {
+  SetCommandLive(Scene->btnCashAll, !WaitingForPick());
 }
 
 bool TPoker::BeatTheDealerAsking() const {
@@ -720,6 +729,7 @@ void TPoker::HoldOrChoose(int32_t position) {
   switch (DoubleUpCallOf(Data->DoubleUpKind, Features, position)) {
     case dcPickCard:
       DoubleUp->PickCard(position);
+      ShowCashLive();
       break;
     case dcSmallOrRed:
       DoubleUp->CallCard(0);
@@ -741,9 +751,8 @@ void TPoker::HoldOrChoose(int32_t position) {
 
 void TPoker::CollectOrClear() {
   if (State == GameStateBusy) return;
-  if (State == PokerStateDoubleUp && Data->DoubleUpKind == DupBeatTheDealer && !DoubleUp->Asking) {
-    return;
-  }
+  // Once the dealer's card is out, BEAT THE DEALER waits for a pick.
+  if (WaitingForPick()) return;
   if (Data->CanCollect) TakeWin();
   if (Data->HoldPhase) {
     for (TLxCard* card : Scene->MainCards) card->Held = false;

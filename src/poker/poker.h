@@ -117,6 +117,11 @@ class TPoker : public TLxGame {
   // A win has gone into the credit: the double-up view closes and "GAME OVER" shows.
   void LeaveWinShown();
   bool BeatTheDealerAsking() const;
+  // BEAT THE DEALER between the dealer's card and the pick.
+  bool WaitingForPick() const;
+  // CASH looks off exactly while it is refused: BEAT THE DEALER between the dealer's card and
+  // the pick.
+  void ShowCashLive();
   int32_t HeldCount() const;
   void Pause(uint32_t ms);
   void Play(const char* sound);

@@ -225,6 +225,38 @@ TEST_F(PokerRound, ADoubleUpWinTakenLeavesNoDoubleUpBehind) {
   }
 }
 
+// BEAT THE DEALER between the dealer's card and the pick: CASH takes nothing, and looks off.
+TEST_F(PokerRound, CashLooksOffWhileBeatTheDealerWaitsForThePick) {
+  TPoker& game = Open(17);
+  RandSeed = 7;
+  PokerForcedHand = [] { return 4; };  // a royal flush
+  Key('M');
+  PokerForcedHand = nullptr;
+  Key('M');
+  ASSERT_EQ(game.State, PokerStateDoubleUp);
+  const TLxButton* cash = Scene().btnCashAll;
+  auto light = [&] {
+    const TLxColor c = App.Pixel(cash->Left() + 10, cash->Top() + cash->Height() / 2);
+    return static_cast<int32_t>((c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF));
+  };
+  App.Frames(2);
+  const int32_t lit = light();
+  Key('M');  // the dealer's card
+  App.Frames(2);
+  App.SavePng("poker/beatthedealer_cash_off.png");
+  EXPECT_FALSE(cash->Enabled);
+  EXPECT_LT(light(), lit - 60);
+  const uint32_t credit = Data().Credit, win = Data().Win;
+  Key('N');
+  EXPECT_EQ(game.State, PokerStateDoubleUp);
+  EXPECT_EQ(Data().Credit, credit);
+  EXPECT_EQ(Data().Win, win);
+  Key('X');  // the pick
+  App.Frames(2);
+  EXPECT_TRUE(cash->Enabled);
+  EXPECT_NEAR(light(), lit, 6);
+}
+
 TEST_F(PokerRound, DrawCostsABetOnlyWhereTheGameSaysSo) {
   // Type 1: nothing held on a hand that pays nothing starts a new deal with a new bet.
   TPoker& game = Open(1);
