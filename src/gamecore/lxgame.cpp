@@ -194,7 +194,10 @@ void TLxGame::CashOut(bool noConfirm) {
       Ask("Cash out " + IntToStr(data->Credit) + "?", kMessageConfirmation, mbYes | mbNo) != mrYes)
     return;
   State = GameStateBusy;
+  FLeaveAsked = false;
+  FCountingOut = true;
   if (TLxGameScene* scene = GetScene()) CountUp(scene->lblCreditV, nullptr, -1);
+  FCountingOut = false;
   const uint32_t credit = data->Credit;
   if (TLxPlayer* player = Players ? Players->CurrentPlayer : nullptr) player->Bank += credit;
   data->SetCreditOut(data->CreditOut() + credit);
@@ -204,7 +207,10 @@ void TLxGame::CashOut(bool noConfirm) {
 }
 
 bool TLxGame::ConfirmLeave() {
-  if (State == GameStateBusy) return false;
+  if (State == GameStateBusy) {
+    FLeaveAsked = FCountingOut;
+    return false;
+  }
   if (State != GameStateIdle) {
     Ask("You have a game in progress. You cannot exit now.", kMessageInformation, mbOk);
     return false;

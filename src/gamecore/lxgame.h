@@ -17,6 +17,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "gamecore/lxgamemanager.h"
 #include "gamecore/lxhandeval.h"
@@ -92,8 +93,11 @@ class TLxGame {
 
   // Leaving the machine, first half (the main room's question): false while busy (silently),
   // during a round (with a message), or when the player does not confirm (developer mode asks
-  // nothing).
+  // nothing). A leave asked for while the cash-out counts the credit down is kept: the caller
+  // of the cash-out asks again when it has ended (TakeLeaveRequest).
   bool ConfirmLeave();
+  // True once after a leave was asked for during the cash-out's count-down.
+  bool TakeLeaveRequest() { return std::exchange(FLeaveAsked, false); }
   // Second half: cashes out what is left without asking, saves the data file, moves the visit's
   // counts into Statistics (a second Leave adds nothing), saves the casino (when given) and the
   // players. The main room then closes the game, hides the scene and frees the game.
@@ -142,6 +146,8 @@ class TLxGame {
   TLxGameScene* FScene = nullptr;
   int32_t FNestedLoops = 0;
   bool FClosed = false;
+  bool FCountingOut = false;  // the cash-out's count-down is running
+  bool FLeaveAsked = false;   // a leave was asked for meanwhile
 };
 
 }  // namespace lx

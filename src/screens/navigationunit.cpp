@@ -54,7 +54,11 @@ TNavigation::TNavigation() {
     if (TLxGame* game = Game()) game->AddCredit();
   };
   s.btnCashOut->OnClick = [this](TLxCustomControl*) {
-    if (TLxGame* game = Game()) game->AskCashOut();
+    TLxGame* game = Game();
+    if (!game) return;
+    game->AskCashOut();
+    // EXIT pressed while the credit counted out is taken now that the machine is free.
+    if (Game() == game && game->TakeLeaveRequest()) ExitGame();
   };
   auto hidePopup = [this](TLxCustomControl*) { Scene->pnlPopupMessage->SetVisible(false); };
   s.pnlPopupMessage->OnClick = hidePopup;

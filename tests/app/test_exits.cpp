@@ -370,6 +370,35 @@ TEST(Exits, EveryWayOutAtEveryPauseKeepsTheMoneyAndCountsTheVisitOnce) {
   }
 }
 
+// EXIT pressed while the cash-out counts the credit down is taken when the count has ended:
+// the leave question follows, and the player leaves with the whole credit in the bank.
+TEST(Exits, ExitDuringTheCashOutCountIsTakenAfterIt) {
+  TRun run("LXG_VP_JACKSORBETTER", 1000, false, TRun::Close);
+  bool countEnded = false;
+  run.WhenReady([&] { run.Test->ClickControl("BTN_CASHOUT"); })
+      .Then(
+          "the cash-out question shows", [&] { return run.Test->Showing("BTN_YES"); },
+          [&] { run.Test->ClickControl("BTN_YES"); })
+      .Then(
+          "the credit counts out", [] { return State() == GameStateBusy; },
+          [&] { run.Test->ClickControl("BTN_EXITGAME"); })
+      .Then(
+          "the leave question shows once the count has ended",
+          [&] { return run.Test->Showing("BTN_YES"); },
+          [&] {
+            countEnded = Game() && Game()->GetGameData()->Credit == 0;
+            run.Test->ClickControl("BTN_YES");
+          })
+      .Then(
+          "the main room is back",
+          [&] { return !Game() && run.Test->Showing("IMG_GAME_" + run.GameID); },
+          [] { frmMain->Terminate(); });
+  EXPECT_EQ(run.Test->Run(20000), 0);
+  EXPECT_EQ(run.Test->Stuck, "");
+  EXPECT_TRUE(countEnded);
+  EXPECT_EQ(BankOf(run.Install, "Max"), 1000);
+}
+
 // Leaving a machine from inside one of its own nested waits: where the machine stands idle the
 // leave goes through and the wait unwinds before the machine is freed; where a round is in
 // progress the leave is refused and the wait goes on. Either way nothing of a freed machine
