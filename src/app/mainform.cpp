@@ -291,6 +291,7 @@ void TfrmMain::MouseDown(TLxMouseButton button, uint8_t shift, int32_t x, int32_
   if (Engine) {
     Engine->MouseDownX = x;
     Engine->MouseDownY = y;
+    ++Engine->MousePresses;
   }
   InputRoot->MouseDown(nullptr, button, shift, x, y);
   // After the press: a press on a menu item is handled before its menu closes.

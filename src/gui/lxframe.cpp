@@ -2,6 +2,7 @@
 
 #include "gui/lxcontrols.h"
 #include "gui/lxhost.h"
+#include "shell/lxcore.h"
 
 namespace lx {
 
@@ -66,7 +67,24 @@ int32_t TLxFrame::ShowModal() {
   const TLxComponentGuard saved(SavedInputRoot);
   TLxCustomControl* const restore = SavedInputRoot;
   Host->SetInputRoot(this);
+  // The window's buttons can be hit only once it has faded in; a press made on a button's
+  // place before that is the button's click as soon as it can be.
+  uint32_t presses = Engine ? Engine->MousePresses : 0;
+  bool early = false;
+  int32_t earlyX = 0, earlyY = 0;
   while (self.Alive() && !Closed && Host->HandleMessage()) {
+    if (!self.Alive() || Closed || !Engine) continue;
+    if (Engine->MousePresses != presses) {
+      presses = Engine->MousePresses;
+      early = !Window->Visible();
+      earlyX = Engine->MouseDownX;
+      earlyY = Engine->MouseDownY;
+    }
+    if (early && Window->Visible()) {
+      early = false;
+      if (auto* button = dynamic_cast<TLxButton*>(ControlAt(earlyX, earlyY)))
+        if (button->OnClick) button->OnClick(button);
+    }
   }
   Host->SetInputRoot(saved.Alive() ? restore : Host->GetMainScene());
   return self.Alive() ? ModalResult : mrNone;

@@ -161,6 +161,7 @@ class TLxEngine {
   bool Initialized = false;
   int32_t MouseDownX = 0;
   int32_t MouseDownY = 0;
+  uint32_t MousePresses = 0;  // presses so far (wraps around), to tell a new press at one place
   int32_t CaretBlinkFrames = 30;
   TLxTimer Timer;
   std::unique_ptr<TLxTextureList> Textures;

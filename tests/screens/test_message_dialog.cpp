@@ -68,5 +68,38 @@ TEST(MessageDialog, DimsTheScreenOnceToItsLevel) {
   }
 }
 
+// A press on a button's place while the window still fades in is that button's click as soon
+// as the window is in; a press elsewhere answers nothing.
+TEST(MessageDialog, AButtonPressedWhileTheWindowFadesInAnswersOnceItIsIn) {
+  struct TCase {
+    const char* Pressed;
+    int32_t Result;
+  };
+  for (const TCase& c : {TCase{"BTN_YES", mrYes}, TCase{"BTN_NO", mrNo}, TCase{"", mrNo}}) {
+    SCOPED_TRACE(c.Pressed);
+    TScreensApp app;
+    LightTheScreen(app);
+    auto script = app.Script(600);
+    bool answeredEarly = false;
+    script->At(5, [&] {
+      TframeMessage* m = app.Find<TframeMessage>();
+      ASSERT_FALSE(m->Window->Visible());  // still fading in
+      if (*c.Pressed) {
+        app.ClickOn(m->FindControl(c.Pressed));
+      } else {
+        app.Window.PushClick(60, 60);  // on the darkened screen
+      }
+    });
+    script->At(12, [&] { answeredEarly = app.Find<TframeMessage>()->Closed; });
+    script->At(120, [&] { app.ClickOn(app.Find<TframeMessage>()->BtnNo); });
+    script->Start();
+    const int32_t result = Host->MessageBox("Cash out 100?", 3, mbYes | mbNo);
+    EXPECT_EQ(result, c.Result);
+    EXPECT_FALSE(answeredEarly);
+    EXPECT_LT(script->Frame, *c.Pressed ? 60 : 200);
+    EXPECT_FALSE(script->Overran);
+  }
+}
+
 }  // namespace
 }  // namespace lx::test
