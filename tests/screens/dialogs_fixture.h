@@ -125,7 +125,8 @@ class ScreensTest : public ::testing::Test {
     TLxFrame* front = Front();
     if (Steps.empty() || !front || front->SceneName() != Steps.front().Scene) return;
     if (!front->Window->Visible()) return;  // still fading in
-    if (Steps.front().Settled && !front->Background->Visible()) return;
+    // A dialog over another lays no darkening layer of its own: it has none to wait for.
+    if (Steps.front().Settled && front->Background->InTransition) return;
     TStep step = std::move(Steps.front());
     Steps.pop_front();
     Pause = 2;
