@@ -167,8 +167,8 @@ std::string TPatternNamer::WildText(const THoldPattern& p) const {
   const TOddsRules& rules = Game.Rules();
   const int32_t ranked = p.Wilds - p.Jokers;
   if (rules.Jokers > 0 && rules.WildRank == 0) return Plural(p.Wilds, "JOKER", "JOKERS");
-  const std::string wild = rules.WildRank == 2 ? Plural(ranked, "DEUCE", "DEUCES")
-                                               : Plural(ranked, "WILD CARD", "WILD CARDS");
+  std::string wild = rules.WildRank == 2 ? Plural(ranked, "DEUCE", "DEUCES")
+                                         : Plural(ranked, "WILD CARD", "WILD CARDS");
   if (p.Jokers == 0) return wild;
   const std::string jokers = Plural(p.Jokers, "JOKER", "JOKERS");
   return ranked == 0 ? jokers : wild + " AND " + jokers;

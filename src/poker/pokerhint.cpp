@@ -35,8 +35,8 @@ class TTableOdds {
     std::promise<void> candidates;
     TableReady = table.get_future().share();
     CandidatesReady = candidates.get_future().share();
-    Worker = std::jthread([this, table = std::move(table),
-                           candidates = std::move(candidates)](std::stop_token stop) mutable {
+    Worker = std::jthread([this, table = std::move(table), candidates = std::move(candidates)](
+                              const std::stop_token& stop) mutable {
       try {
         Table = std::make_unique<TDrawTable>(*Game, stop);
         table.set_value();
