@@ -1,5 +1,7 @@
 #include "odds/lxdrawtable.h"
 
+#include "base/lxerror.h"
+
 namespace lx {
 
 namespace {
@@ -42,7 +44,8 @@ constexpr std::array<std::array<int64_t, 6>, TCardSets::kMaxDeck + 1> MakeBinomi
 const std::array<std::array<int64_t, 6>, TCardSets::kMaxDeck + 1> TCardSets::kTable =
     MakeBinomials();
 
-TDrawTable::TDrawTable(const TOddsGame& game) : GameOf(game), Deck(game.DeckSize()) {
+TDrawTable::TDrawTable(const TOddsGame& game, std::stop_token stop)
+    : GameOf(game), Deck(game.DeckSize()) {
   for (int32_t k = 0; k <= 5; ++k) {
     Offset[static_cast<size_t>(k) + 1] = Offset[static_cast<size_t>(k)] + TCardSets::C(Deck, k);
     DrawsOf[static_cast<size_t>(k)] = static_cast<double>(TCardSets::C(Deck - 5, 5 - k));
@@ -52,6 +55,7 @@ TDrawTable::TDrawTable(const TOddsGame& game) : GameOf(game), Deck(game.DeckSize
   RowCount = game.Rows().size();
   RowHands.assign(static_cast<size_t>(Offset[5]) * RowCount, 0);
   ForEachHand([&](const std::array<int32_t, 5>& e, const TSubsets& subsets) {
+    if (stop.stop_requested()) throw ELxError("draw table: stopped");
     const int32_t row = game.RowOf({e[0] + 1, e[1] + 1, e[2] + 1, e[3] + 1, e[4] + 1});
     const int64_t pay = game.PayOfRow(row);
     if (pay == 0) return;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <stop_token>
 #include <vector>
 
 #include "odds/lxoddsgame.h"
@@ -57,7 +58,8 @@ using TSubsets = std::array<int64_t, 32>;
 
 class TDrawTable {
  public:
-  explicit TDrawTable(const TOddsGame& game);
+  // Built on a worker thread, it stops early when asked, throwing ELxError.
+  explicit TDrawTable(const TOddsGame& game, std::stop_token stop = {});
 
   const TOddsGame& Game() const { return GameOf; }
   int32_t DeckSize() const { return Deck; }

@@ -46,12 +46,13 @@ uint64_t THoldPattern::Key() const {
   return static_cast<uint64_t>(Family) | static_cast<uint64_t>(Held) << 8 |
          static_cast<uint64_t>(Wilds) << 12 | static_cast<uint64_t>(Ways) << 16 |
          static_cast<uint64_t>(Highs) << 24 | static_cast<uint64_t>(Kickers) << 28 |
-         static_cast<uint64_t>(Suited) << 31 |
+         static_cast<uint64_t>(Suited) << 31 | static_cast<uint64_t>(Jokers) << 56 |
          static_cast<uint64_t>(static_cast<uint8_t>(Row)) << 32 |
          static_cast<uint64_t>(Ranks) << 40;
 }
 
-TPatternNamer::TPatternNamer(const TOddsGame& game) : Game(game) {
+TPatternNamer::TPatternNamer(const TOddsGame& game)
+    : Game(game), WildRank(game.Rules().WildRank != 0) {
   // A rank is high when its pair pays: the pair with three cards that make nothing else.
   for (int32_t r = 1; r <= 13; ++r) {
     if (r == game.Rules().WildRank) continue;
@@ -88,6 +89,8 @@ THoldPattern TPatternNamer::Name(const std::array<int32_t, 5>& cards, uint32_t m
     ++p.Held;
     if (IsWild(cards[i])) {
       ++p.Wilds;
+      // a joker is worth less than a deuce where four deuces pay a hand of their own
+      if (cards[i] > 52 && Game.Rules().WildRank != 0) ++p.Jokers;
       continue;
     }
     ++naturals;
@@ -140,6 +143,10 @@ THoldPattern TPatternNamer::Name(const std::array<int32_t, 5>& cards, uint32_t m
     p.Family = TPatternFamily::FlushDraw;
     p.Suited = ways > 0;
     p.Ways = static_cast<uint8_t>(ways);
+    // Where a rank is wild, a short suited draw goes by its cards: which straight flushes it
+    // fits needs the wild rank less or more (an ace wants a deuce), so the count of them says
+    // too little.
+    if (p.Suited && naturals <= 3 && WildRank) p.Ranks = ranks;
     return p;
   }
   if (ways > 0 && p.Held >= 3) {
@@ -156,11 +163,15 @@ THoldPattern TPatternNamer::Name(const std::array<int32_t, 5>& cards, uint32_t m
   return p;
 }
 
-std::string TPatternNamer::WildText(int32_t wilds) const {
+std::string TPatternNamer::WildText(const THoldPattern& p) const {
   const TOddsRules& rules = Game.Rules();
-  if (rules.Jokers == 0 && rules.WildRank == 2) return Plural(wilds, "DEUCE", "DEUCES");
-  if (rules.Jokers > 0 && rules.WildRank == 0) return Plural(wilds, "JOKER", "JOKERS");
-  return Plural(wilds, "WILD CARD", "WILD CARDS");
+  const int32_t ranked = p.Wilds - p.Jokers;
+  if (rules.Jokers > 0 && rules.WildRank == 0) return Plural(p.Wilds, "JOKER", "JOKERS");
+  std::string wild = rules.WildRank == 2 ? Plural(ranked, "DEUCE", "DEUCES")
+                                         : Plural(ranked, "WILD CARD", "WILD CARDS");
+  if (p.Jokers == 0) return wild;
+  const std::string jokers = Plural(p.Jokers, "JOKER", "JOKERS");
+  return ranked == 0 ? jokers : wild + " AND " + jokers;
 }
 
 std::string TPatternNamer::FamilyText(const THoldPattern& p) const {
@@ -202,7 +213,7 @@ std::string TPatternNamer::FamilyText(const THoldPattern& p) const {
   }
   if (p.Kickers > 0) base += " AND " + Plural(p.Kickers, "OTHER CARD", "OTHER CARDS");
   if (p.Wilds == 0) return base;
-  const std::string wild = WildText(p.Wilds);
+  const std::string wild = WildText(p);
   if (p.Family == TPatternFamily::WildOnly) return wild + " ALONE";
   // five cards kept are named by their paying hand; the wild cards are its detail
   if (p.Family == TPatternFamily::Made) return base;
@@ -212,7 +223,7 @@ std::string TPatternNamer::FamilyText(const THoldPattern& p) const {
 std::string TPatternNamer::DetailText(const THoldPattern& p) const {
   switch (p.Family) {
     case TPatternFamily::Made:
-      return p.Wilds == 0 ? "NATURAL" : WildText(p.Wilds);
+      return p.Wilds == 0 ? "NATURAL" : WildText(p);
     case TPatternFamily::Kind:
     case TPatternFamily::RoyalDraw:
     case TPatternFamily::HighCards:
@@ -221,8 +232,10 @@ std::string TPatternNamer::DetailText(const THoldPattern& p) const {
     case TPatternFamily::StraightDraw:
     case TPatternFamily::Cards: {
       std::string out;
-      if (p.Family != TPatternFamily::Cards &&
-          (p.Family == TPatternFamily::StraightDraw || p.Suited))
+      if (p.Ranks != 0)
+        out = RankLetters(p.Ranks);
+      else if (p.Family != TPatternFamily::Cards &&
+               (p.Family == TPatternFamily::StraightDraw || p.Suited))
         out = p.Held == 4 && p.Wilds == 0 ? (p.Ways >= 2 ? "OPEN" : "INSIDE")
                                           : Plural(p.Ways, "STRAIGHT", "STRAIGHTS");
       if (High != 0) {

@@ -32,6 +32,7 @@ struct THoldPattern {
   TPatternFamily Family = TPatternFamily::DrawFive;
   uint8_t Held = 0;     // cards held
   uint8_t Wilds = 0;    // of them wild
+  uint8_t Jokers = 0;   // of the wild ones jokers, where deuces are wild too
   uint8_t Ways = 0;     // straights the held cards fit (draws to a straight or straight flush)
   uint8_t Highs = 0;    // held cards whose pair pays
   uint8_t Kickers = 0;  // unmatched cards held beside a group of one rank
@@ -56,13 +57,14 @@ class TPatternNamer {
   // The detail that tells patterns of one family text apart ("K Q J", "OPEN, 1 HIGH"); "" none.
   std::string DetailText(const THoldPattern& p) const;
 
-  // "1 DEUCE", "2 JOKERS", "3 WILD CARDS"
-  std::string WildText(int32_t wilds) const;
+  // "1 DEUCE", "2 JOKERS", "1 DEUCE AND 1 JOKER": the wild cards of a pattern.
+  std::string WildText(const THoldPattern& p) const;
   bool IsWild(int32_t card) const;
   uint16_t HighRanks() const { return High; }
 
  private:
   const TOddsGame& Game;
+  bool WildRank;      // the cards of a rank are wild
   uint16_t High = 0;  // bit r: a pair of rank r pays
 };
 

@@ -5,6 +5,8 @@
 #include <mutex>
 #include <span>
 
+#include "base/lxerror.h"
+
 namespace lx {
 
 int64_t HeldTotal(const TDrawTable& single, const int32_t* held, int32_t heldCount,
@@ -122,7 +124,8 @@ THoldValue SecondStage(const TDrawTable& single, const std::array<int32_t, 5>& f
                          [&](uint32_t s) { return DrawTotalWithDead(single, f, s, dead); });
 }
 
-TSecondDrawCandidates::TSecondDrawCandidates(const TDrawTable& single, double betWorth)
+TSecondDrawCandidates::TSecondDrawCandidates(const TDrawTable& single, double betWorth,
+                                             std::stop_token stop)
     : BetWorthOf(betWorth),
       DrawCostOf(BetsPerDraw(single)),
       GameType(single.Game().Rules().GameType),
@@ -132,6 +135,7 @@ TSecondDrawCandidates::TSecondDrawCandidates(const TDrawTable& single, double be
   std::array<THoldValue, 32> values{};
   std::array<TSecondDraw, 31> draws;
   single.ForEachPayingHand([&](int32_t, const TSubsets& subsets) {
+    if (stop.stop_requested()) throw ELxError("second-draw candidates: stopped");
     HoldValuesOf(single, subsets, values);
     THand hand{0, static_cast<int32_t>(values[31].Pay), 0, 0};
     const size_t count = SecondDraws(single, subsets, values, after[5], betWorth, draws);

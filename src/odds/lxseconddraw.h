@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <utility>
 #include <vector>
@@ -151,7 +152,8 @@ THoldValue SecondStage(const TDrawTable& single, const std::array<int32_t, 5>& f
 // and nothing else, so it serves every draw table of the same game.
 class TSecondDrawCandidates {
  public:
-  TSecondDrawCandidates(const TDrawTable& single, double betWorth);
+  // Built on a worker thread, it stops early when asked, throwing ELxError.
+  TSecondDrawCandidates(const TDrawTable& single, double betWorth, std::stop_token stop = {});
 
   struct THand {
     uint64_t Cards;    // bit e: element e is in the hand

@@ -1,12 +1,16 @@
 #include "poker/pokerhint.h"
 
 #include <cstdio>
+#include <future>
 #include <memory>
+#include <stop_token>
+#include <thread>
 
 #include "gamecore/lxcard.h"
 #include "gui/lxhost.h"
 #include "odds/lxadvisor.h"
 #include "odds/lxcardtext.h"
+#include "odds/lxseconddraw.h"
 #include "poker/poker.h"
 #include "poker/pokerdata.h"
 
@@ -17,25 +21,76 @@ namespace {
 constexpr uint32_t kBlinkMs = 1500;
 constexpr int32_t kHintBlinkSpeed = 2;
 
-// The draw table of the last machine asked.
-struct THintTable {
-  const TGameInfo* Info = nullptr;
-  int32_t Lumio = 0;
+// The odds of the last machine asked: its game, its draw table and, at a three-deal machine, the
+// second-draw candidates. A worker thread makes them as the machine opens, so that neither the
+// opening nor its frames wait; whoever needs them waits only for what is not ready yet. Leaving
+// them for another machine's, or the program's end, stops the worker and waits for it.
+class TTableOdds {
+ public:
+  TTableOdds(const TTableOdds&) = delete;
+  TTableOdds& operator=(const TTableOdds&) = delete;
+  TTableOdds(const TGameInfo& info, int32_t lumio)
+      : Info(&info), Lumio(lumio), Game(std::make_unique<TOddsGame>(info, lumio)) {
+    std::promise<void> table;
+    std::promise<void> candidates;
+    TableReady = table.get_future().share();
+    CandidatesReady = candidates.get_future().share();
+    Worker = std::jthread([this, table = std::move(table), candidates = std::move(candidates)](
+                              const std::stop_token& stop) mutable {
+      try {
+        Table = std::make_unique<TDrawTable>(*Game, stop);
+        table.set_value();
+      } catch (...) {
+        table.set_exception(std::current_exception());
+        candidates.set_exception(std::current_exception());
+        return;
+      }
+      try {
+        if (Game->Rules().ThreeDeal)
+          Candidates = std::make_unique<TSecondDrawCandidates>(*Table, 1.0, stop);
+        candidates.set_value();
+      } catch (...) {
+        candidates.set_exception(std::current_exception());
+      }
+    });
+  }
+
+  bool Fits(const TGameInfo& info, int32_t lumio) const { return Info == &info && Lumio == lumio; }
+  // Both throw what the worker met.
+  const TDrawTable& DrawTable() const {
+    TableReady.get();
+    return *Table;
+  }
+  std::array<THoldValue, 32> Advise(const std::array<int32_t, 5>& cards) const {
+    const TDrawTable& table = DrawTable();
+    if (!Game->Rules().ThreeDeal) return AdviseHolds(table, cards);
+    CandidatesReady.get();
+    return AdviseHolds(table, cards, *Candidates);
+  }
+
+ private:
+  const TGameInfo* Info;
+  int32_t Lumio;
   std::unique_ptr<TOddsGame> Game;
+  // written by the worker before it makes the futures ready
   std::unique_ptr<TDrawTable> Table;
+  std::unique_ptr<TSecondDrawCandidates> Candidates;
+  std::shared_future<void> TableReady;
+  std::shared_future<void> CandidatesReady;
+  std::jthread Worker;  // last: stopped and joined before the rest goes
 };
 
-const TDrawTable& TableFor(const TGameInfo& info, int32_t lumio) {
-  static std::unique_ptr<THintTable> cached;
-  if (!cached || cached->Info != &info || cached->Lumio != lumio) {
-    auto fresh = std::make_unique<THintTable>();
-    fresh->Info = &info;
-    fresh->Lumio = lumio;
-    fresh->Game = std::make_unique<TOddsGame>(info, lumio);
-    fresh->Table = std::make_unique<TDrawTable>(*fresh->Game);
-    cached = std::move(fresh);
+const TTableOdds& OddsFor(const TGameInfo& info, int32_t lumio) {
+  static std::unique_ptr<TTableOdds> cached;
+  if (!cached || !cached->Fits(info, lumio)) {
+    cached.reset();  // the old worker stops before the new one starts
+    cached = std::make_unique<TTableOdds>(info, lumio);
   }
-  return *cached->Table;
+  return *cached;
+}
+
+const TTableOdds& OddsOf(const TPoker& poker) {
+  return OddsFor(*poker.GameInfo, poker.Data ? poker.Data->LumioNumber : 5);
 }
 
 }  // namespace
@@ -50,8 +105,8 @@ bool TTableAdvice::HeldIsBest() const {
   return !BetterHold(Best(), Held()) || Best().Value() <= Held().Value() + 1e-12;
 }
 
-const TDrawTable& PokerDrawTable(const TPoker& poker) {
-  return TableFor(*poker.GameInfo, poker.Data ? poker.Data->LumioNumber : 5);
+void PreparePokerOdds(const TPoker& poker) {
+  OddsOf(poker);
 }
 
 bool AdviseTable(const TPoker& poker, TTableAdvice& advice) {
@@ -68,10 +123,11 @@ bool AdviseTable(const TPoker& poker, TTableAdvice& advice) {
         advice.Discards.push_back(poker.Data->DealCards[i]);
   }
   try {
-    advice.Table = &PokerDrawTable(poker);
+    const TTableOdds& odds = OddsOf(poker);
+    advice.Table = &odds.DrawTable();
     advice.Holds = advice.SecondDraw
                        ? AdviseSecondDraw(*advice.Table, advice.Cards, advice.Discards)
-                       : AdviseHolds(*advice.Table, advice.Cards);
+                       : odds.Advise(advice.Cards);
   } catch (const std::exception&) {
     return false;  // not five cards of the deck
   }

@@ -1,6 +1,7 @@
 // The odds of the hand on a poker machine's table, shared by the hint key, the training mode and
 // the analysis window: the draw table of the machine's game (built once per game and Lumio
-// number), the exact value of every hold of the cards on the table, and the blinking of a hold.
+// number, as the machine opens), the exact value of every hold of the cards on the table, and the
+// blinking of a hold.
 //
 // The hint key: while the player chooses holds, the cards of the hold with the best expected
 // value blink for a moment and the message line names that hold and its value. It changes no
@@ -36,9 +37,10 @@ struct TTableAdvice {
   bool HeldIsBest() const;
 };
 
-// The draw table of the machine's game; building one takes a moment, so the machine asks for it
-// when it opens.
-const TDrawTable& PokerDrawTable(const TPoker& poker);
+// Starts making the odds of the machine's game on a worker thread (the draw table, and at a
+// three-deal machine what its advice needs besides): it takes a moment, so the machine asks for
+// them when it opens.
+void PreparePokerOdds(const TPoker& poker);
 // False unless the machine waits for the player's holds with five cards of its deck.
 bool AdviseTable(const TPoker& poker, TTableAdvice& advice);
 // "HOLD K Q J T" (with suit symbols) for a hold of the cards.

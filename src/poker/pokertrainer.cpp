@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "base/lxlog.h"
 #include "odds/lxdrawtable.h"
 #include "persistence/lxtraining.h"
 #include "persistence/playersunit.h"
@@ -29,11 +28,7 @@ bool TrainingOn() {
 TPokerTrainer::TPokerTrainer(TPoker& poker) : Poker(poker) {
   if (TTrainingStore* store = TrainingStore())
     store->StartVisit(PlayerName(), poker.GameInfo->IDStr);
-  try {
-    PokerDrawTable(poker);
-  } catch (const std::exception& e) {
-    Log(std::string("ERROR: ") + e.what());
-  }
+  PreparePokerOdds(poker);
 }
 
 void TPokerTrainer::Dealt() {

@@ -17,8 +17,8 @@ bool TrainingOn();
 
 class TPokerTrainer {
  public:
-  // The machine opens: the visit's scores start from nothing, and the draw table is built now
-  // so that the first judgement takes no longer than the others.
+  // The machine opens: the visit's scores start from nothing, and the odds of its game are made
+  // from now on beside it, so that the first judgement hardly takes longer than the others.
   explicit TPokerTrainer(TPoker& poker);
 
   // At DRAW, holds chosen: false when the draw is to wait for a second DRAW (the warning is

@@ -58,8 +58,8 @@ void CheckWindow(TLxTestProgram& test, TPoker& poker, int32_t pick) {
   ASSERT_TRUE(AdviseTable(poker, advice));
   poker.State = state;
   const auto want = advice.SecondDraw
-                        ? AdviseSecondDraw(PokerDrawTable(poker), advice.Cards, advice.Discards)
-                        : AdviseHolds(PokerDrawTable(poker), advice.Cards);
+                        ? AdviseSecondDraw(*advice.Table, advice.Cards, advice.Discards)
+                        : AdviseHolds(*advice.Table, advice.Cards);
   ASSERT_EQ(holds->Count(), 32);
   for (int32_t i = 0; i < 32; ++i) {
     const TLxListBoxItem& row = *holds->Items[i];

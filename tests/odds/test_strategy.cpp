@@ -45,6 +45,15 @@ TEST(HoldPattern, NamesWhatTheHeldCardsAreToAPlayer) {
   EXPECT_EQ(Named(wild, "2S KH QH JH 7S", 0b01111), "4 TO A ROYAL FLUSH WITH 1 DEUCE");
   EXPECT_EQ(Named(wild, "2S 2H 9D 9C 7S", 0b01111), "FOUR OF A KIND WITH 2 DEUCES / 9");
   EXPECT_EQ(Named(wild, "2S 2H 9D 9C 9S", 0b11111), "FIVE OF A KIND / 2 DEUCES");
+  // a short suited draw goes by its cards where a rank is wild
+  EXPECT_EQ(Named(wild, "2S 5S 6S 7D 9C", 0b00111), "3 TO A STRAIGHT FLUSH WITH 1 DEUCE / 6 5");
+
+  // where deuces and a joker are wild, the joker is named apart
+  const TOddsFixture mixed(6, nullptr);
+  const TPatternNamer both(*mixed.Game);
+  EXPECT_EQ(Named(both, "2S 9D 5C 7S JOKER", 0b10001), "1 DEUCE AND 1 JOKER ALONE");
+  EXPECT_EQ(Named(both, "KS 9D 5C 7S JOKER", 0b10000), "1 JOKER ALONE");
+  EXPECT_EQ(Named(both, "2S 2D 5C 7S JOKER", 0b10011), "2 DEUCES AND 1 JOKER ALONE");
 }
 
 // The first line of the card with that pattern ("STRAIGHT" is not "STRAIGHT FLUSH"; "A PAIR (A"
@@ -93,6 +102,17 @@ TEST(StrategyCard, WildCardsGetLinesOfTheirOwn) {
   ExpectOrder(card, {"4 DEUCES ALONE", "3 DEUCES ALONE", "STRAIGHT FLUSH", "2 DEUCES ALONE",
                      "1 DEUCE ALONE", "NOTHING: DRAW FIVE NEW CARDS"});
   EXPECT_GT(card.CardReturn, card.OptimalReturn - 0.001);
+}
+
+// A joker is not a deuce where four deuces pay a hand of their own, and a short suited draw is
+// worth what its very cards make of it: the cards of wild-card games come near the best play.
+TEST(StrategyCard, WildCardGamesComeWithinATenthOfAPointOfTheBestPlay) {
+  for (const int32_t type : {6, 2}) {
+    const TOddsFixture game(type, nullptr);
+    const TStrategyCard card = MakeStrategyCard(*game.Table);
+    EXPECT_GT(card.CardReturn, card.OptimalReturn - 0.001) << type;
+    EXPECT_LE(card.CardReturn, card.OptimalReturn + 1e-12) << type;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stop_token>
 #include <vector>
 
 #include "base/lxerror.h"
@@ -117,6 +118,16 @@ TEST(ThreeDeal, ValuesOnlyTheHoldsAskedFor) {
       EXPECT_THROW(some.Value(m), ELxError) << m;
     }
   }
+}
+
+// The machines make these on a worker thread that a machine left early stops: asked to stop, the
+// making ends with an error rather than a part-made table.
+TEST(ThreeDeal, MakingTheOddsStopsWhenAsked) {
+  const TOddsFixture f(1, nullptr);
+  std::stop_source source;
+  source.request_stop();
+  EXPECT_THROW(TDrawTable(*f.Game, source.get_token()), ELxError);
+  EXPECT_THROW(TSecondDrawCandidates(*f.Table, 1, source.get_token()), ELxError);
 }
 
 }  // namespace

@@ -74,6 +74,26 @@ TEST_F(PokerHint, TheSecondDrawOfAThreeDealRoundIsAdvisedAsTheLastDraw) {
   EXPECT_EQ(game.State, PokerStateHolding);
 }
 
+// A machine makes its odds on a worker thread as it opens. Left before they are made (at once,
+// here), it stops the worker, and the next machine's advice is that machine's own.
+TEST_F(PokerHint, AMachineLeftWhileItsOddsAreMadeLeavesTheNextOneItsOwn) {
+  Open(2);
+  TPoker& game = Open(1);
+  PokerForcedHand = [] { return 16; };  // J J A 2 3
+  Key('M');
+  PokerForcedHand = nullptr;
+  ASSERT_EQ(game.State, PokerStateHolding);
+  std::array<int32_t, 5> cards{};
+  for (int32_t i = 1; i <= 5; ++i) cards[static_cast<size_t>(i - 1)] = Card(i).Value();
+  Key('O');
+
+  const TOddsGame odds(*game.GameInfo, Data().LumioNumber);
+  const TDrawTable table(odds);
+  char value[32];
+  std::snprintf(value, sizeof value, ": %.4f PER COIN", AdviseHolds(table, cards)[0].Value());
+  EXPECT_NE(Caption("LBL_MESSAGE").find(value), std::string::npos) << Caption("LBL_MESSAGE");
+}
+
 }  // namespace
 
 }  // namespace lx::test

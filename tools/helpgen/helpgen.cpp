@@ -1,10 +1,10 @@
-// helpgen --pages <folder> --out <folder> --figures <file>
+// helpgen --pages <folder> --out <folder> --figures <file> --strategy <file>
 // Writes the installation's help: the pages, style sheets and pictures of the page folder are
 // copied, the game list of the
 // catalog replaces "<!--GAMES-->" in index.html, and each game of the catalog gets a page of its
 // own built from the sections of helpsections; the keys page gets the double-up calls of the
 // poker machines ("<!--DOUBLEUPCALLS-->"). The slot machines' simulated figures come from the
-// file slotfigures wrote.
+// file slotfigures wrote, the poker machines' strategy cards from the one strategycards wrote.
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -14,6 +14,7 @@
 #include "helpsections.h"
 #include "platform/lxfiles.h"
 #include "slotodds.h"
+#include "strategysection.h"
 
 namespace {
 
@@ -100,15 +101,18 @@ bool Write(const std::string& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string pages, out, figures;
+  std::string pages, out, figures, strategy;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string key = argv[i];
     if (key == "--pages") pages = argv[i + 1];
     if (key == "--out") out = argv[i + 1];
     if (key == "--figures") figures = argv[i + 1];
+    if (key == "--strategy") strategy = argv[i + 1];
   }
-  if (pages.empty() || out.empty() || figures.empty()) {
-    std::fprintf(stderr, "usage: helpgen --pages <folder> --out <folder> --figures <file>\n");
+  if (pages.empty() || out.empty() || figures.empty() || strategy.empty()) {
+    std::fprintf(stderr,
+                 "usage: helpgen --pages <folder> --out <folder> --figures <file> "
+                 "--strategy <file>\n");
     return 2;
   }
   const auto figuresText = lx::ReadWholeFile(figures);
@@ -118,6 +122,13 @@ int main(int argc, char** argv) {
     return 1;
   }
   helpgen::UseSlotFigures(*slotFigures);
+  const auto strategyText = lx::ReadWholeFile(strategy);
+  auto cards = strategyText ? helpgen::ReadStrategyCards(*strategyText) : std::nullopt;
+  if (!cards) {
+    std::fprintf(stderr, "helpgen: cannot read the strategy cards of %s\n", strategy.c_str());
+    return 1;
+  }
+  helpgen::UseStrategyCards(std::move(*cards));
   if (pages.back() != '/') pages += '/';
   if (out.back() != '/') out += '/';
   if (!lx::ForceDirectories(out)) {

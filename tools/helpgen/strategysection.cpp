@@ -1,14 +1,20 @@
 #include "strategysection.h"
 
 #include <cstdio>
+#include <stdexcept>
 
+#include "gamecore/lxgamemanager.h"
 #include "helpsections.h"
 #include "odds/lxoddsgame.h"
-#include "odds/lxstrategy.h"
 
 namespace helpgen {
 
 namespace {
+
+TStrategyCards& Cards() {
+  static TStrategyCards cards;
+  return cards;
+}
 
 std::string Number(double v, const char* format) {
   char buf[32];
@@ -18,12 +24,17 @@ std::string Number(double v, const char* format) {
 
 }  // namespace
 
+void UseStrategyCards(TStrategyCards cards) {
+  Cards() = std::move(cards);
+}
+
 std::string StrategyCardHtml(const lx::TGameInfo& game) {
   lx::TOddsRules rules;
   if (!lx::OddsRulesOf(game.GameType, rules)) return "";
-  const lx::TOddsGame odds(game);
-  const lx::TDrawTable table(odds);
-  const lx::TStrategyCard card = lx::MakeStrategyCard(table);
+  const auto found = Cards().find(game.IDStr);
+  if (found == Cards().end())
+    throw std::runtime_error("no strategy card for " + game.IDStr + " in the strategy cards");
+  const lx::TStrategyCard& card = found->second;
   std::string out =
       "<p>Hold the first line of the card that the dealt cards offer; where two holds fit one "
       "line, the better one. High cards are the ranks whose pair pays.</p>"
