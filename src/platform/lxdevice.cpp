@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/lxquadcolors.h"
 #include "platform/lxwindowfit.h"
 
 namespace lx {
@@ -23,18 +24,6 @@ SDL_BlendMode BlendOf(int32_t drawOp) {
 
 SDL_Vertex Vertex(float x, float y, TLxColor c, float u = 0, float v = 0) {
   return SDL_Vertex{SDL_FPoint{x, y}, SdlColor(c), SDL_FPoint{u, v}};
-}
-
-// Mean of four colours channel by channel: the centre of a quad drawn as four triangles, which
-// keeps four-corner gradients symmetric.
-TLxColor Mean(const TLxColor4 c) {
-  TLxColor r = 0;
-  for (int shift = 0; shift < 32; shift += 8) {
-    uint32_t sum = 0;
-    for (int i = 0; i < 4; ++i) sum += (c[i] >> shift) & 0xFF;
-    r |= ((sum + 2) / 4) << shift;
-  }
-  return r;
 }
 
 // Colour at t in [0, 1] between two colours, channel by channel.
@@ -64,48 +53,6 @@ bool UprightRect(const TLxQuad q, TLxRect& r) {
   return true;
 }
 
-// The colour the device's triangles give the point (u, v) of the unit square of a quad: a
-// textured quad is the triangles 0-1-2 and 0-2-3, a filled one four triangles around its centre
-// in the mean colour. Weights are those of the corners (and the centre), channel by channel.
-TLxColor QuadColorAt(const TLxColor4 c, TLxColor centre, bool fan, double u, double v) {
-  double w[5] = {0, 0, 0, 0, 0};
-  if (!fan) {
-    if (u >= v) {
-      w[0] = 1 - u;
-      w[1] = u - v;
-      w[2] = v;
-    } else {
-      w[0] = 1 - v;
-      w[2] = u;
-      w[3] = v - u;
-    }
-  } else if (v <= u && v <= 1 - u) {
-    w[0] = 1 - u - v;
-    w[1] = u - v;
-    w[4] = 2 * v;
-  } else if (u >= v && u >= 1 - v) {
-    w[1] = u - v;
-    w[2] = u + v - 1;
-    w[4] = 2 * (1 - u);
-  } else if (v >= u && v >= 1 - u) {
-    w[2] = u + v - 1;
-    w[3] = v - u;
-    w[4] = 2 * (1 - v);
-  } else {
-    w[3] = v - u;
-    w[0] = 1 - u - v;
-    w[4] = 2 * u;
-  }
-  const TLxColor points[5] = {c[0], c[1], c[2], c[3], centre};
-  TLxColor r = 0;
-  for (int shift = 0; shift < 32; shift += 8) {
-    double sum = 0;
-    for (int i = 0; i < 5; ++i) sum += w[i] * static_cast<double>((points[i] >> shift) & 0xFF);
-    r |= static_cast<TLxColor>(std::clamp(static_cast<int>(sum + 0.5), 0, 255)) << shift;
-  }
-  return r;
-}
-
 // The texel a pixel of a stretched span samples: the nearest one to the pixel's centre.
 int32_t NearestTexel(int32_t sourceStart, int32_t sourceLength, int32_t pixel, int32_t length) {
   const int64_t t = (2 * static_cast<int64_t>(pixel) + 1) * sourceLength / (2 * int64_t{length});
@@ -123,6 +70,11 @@ bool IsOpaqueArea(const TLxColor* pixels, int32_t width, const TLxRect& area) {
   return true;
 }
 
+uint64_t TLxDeviceTexture::NextSerial() {
+  static uint64_t last = 0;
+  return ++last;
+}
+
 TLxDeviceTexture::~TLxDeviceTexture() {
   if (Texture) SDL_DestroyTexture(Texture);
 }
@@ -137,6 +89,9 @@ TLxRenderDevice::TLxRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface, i
       Viewport{0, 0, width, height} {
   Batch.reserve(4096);
   BatchIndices.reserve(6144);
+  SDL_RendererInfo info;
+  SoftwareRenderer =
+      SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 std::unique_ptr<TLxRenderDevice> TLxRenderDevice::ForRenderer(SDL_Renderer* renderer, int32_t width,
@@ -159,6 +114,8 @@ std::unique_ptr<TLxRenderDevice> TLxRenderDevice::Software(int32_t width, int32_
 
 TLxRenderDevice::~TLxRenderDevice() {
   Canvas.reset();
+  Scratch.reset();
+  Tinted.clear();
   SDL_DestroyRenderer(SdlRenderer);
   if (Surface) SDL_FreeSurface(Surface);
 }
@@ -243,7 +200,8 @@ void TLxRenderDevice::FillQuad(const TLxQuad quad, const TLxColor4 colors, int32
   }
   FlushBatch();
   if (!Uniform(colors)) {
-    DrawBands(nullptr, TLxRect{}, r, colors, drawOp);
+    if (!DrawTinted(nullptr, TLxRect{}, r, colors, drawOp))
+      DrawBands(nullptr, TLxRect{}, r, colors, drawOp);
     return;
   }
   SetBlend(drawOp);
@@ -265,7 +223,7 @@ void TLxRenderDevice::FillQuadTriangles(const TLxQuad quad, const TLxColor4 colo
   SDL_Vertex v[5];
   for (int i = 0; i < 4; ++i)
     v[i] = Vertex(static_cast<float>(quad[i].X), static_cast<float>(quad[i].Y), colors[i]);
-  v[4] = Vertex(cx, cy, Mean(colors));
+  v[4] = Vertex(cx, cy, QuadCentreColor(colors));
   const int indices[12] = {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
   SDL_RenderGeometry(SdlRenderer, nullptr, v, 5, indices, 12);
 }
@@ -281,7 +239,7 @@ void TLxRenderDevice::DrawBands(TLxDeviceTexture* texture, const TLxRect& source
   const int32_t x1 = std::min(dest.Right, ClipRect.Right) - dest.Left;
   if (y0 >= y1 || x0 >= x1) return;
   const bool fan = texture == nullptr;
-  const TLxColor centre = Mean(colors);
+  const TLxColor centre = QuadCentreColor(colors);
   // Colours that change along a row: without them each row is one colour.
   const bool across = !(colors[0] == colors[1] && colors[3] == colors[2]);
   // A stretched texture cut into pieces samples each piece's own texels: such pieces are one
@@ -410,9 +368,12 @@ void TLxRenderDevice::TexQuad(TLxDeviceTexture* texture, const TLxRect& source, 
     return;
   }
   FlushBatch();
-  if (!Uniform(colors)) {
-    DrawBands(texture, source, r, colors, drawOp);
-    return;
+  if (!Uniform(colors) || colors[0] != 0xFFFFFFFFu) {
+    if (DrawTinted(texture, source, r, colors, drawOp)) return;
+    if (!Uniform(colors)) {
+      DrawBands(texture, source, r, colors, drawOp);
+      return;
+    }
   }
   // An upright rectangle in one colour: a plain copy, which both renderers do much faster
   // than triangles (the software one with its scaled blitters).
@@ -483,6 +444,11 @@ std::unique_ptr<TLxDeviceTexture> TLxRenderDevice::ScaledCopy(TLxDeviceTexture* 
 
 void TLxRenderDevice::SetTarget(TLxDeviceTexture* target) {
   FlushBatch();
+  if (target) {
+    // Its pictures change: tinted copies of the old ones must not be taken for the new.
+    target->Serial = TLxDeviceTexture::NextSerial();
+    target->Texels.clear();
+  }
   SDL_SetRenderTarget(SdlRenderer, target ? target->Texture : Canvas ? Canvas->Texture : nullptr);
   Target = target;
   ResetClip();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct SDL_Renderer;
@@ -54,10 +55,17 @@ class TLxDeviceTexture {
 
  private:
   friend class TLxRenderDevice;
-  TLxDeviceTexture(SDL_Texture* texture, int32_t w, int32_t h) : Texture(texture), W(w), H(h) {}
+  TLxDeviceTexture(SDL_Texture* texture, int32_t w, int32_t h)
+      : Texture(texture), W(w), H(h), Serial(NextSerial()) {}
+  static uint64_t NextSerial();
   SDL_Texture* Texture;
   int32_t W;
   int32_t H;
+  // Names these pictures for the tinted copies made from them; unlike the address, never
+  // reused, and renewed when the texture is drawn into.
+  uint64_t Serial;
+  // The texels in the device's order, read back once the texture is first tinted.
+  std::vector<uint32_t> Texels;
 };
 
 // Whether every pixel of the rectangle (texel coordinates) of an image of width columns is
@@ -130,6 +138,44 @@ class TLxRenderDevice {
   // colour-modulated copies), cut where the interpolated colour changes.
   void DrawBands(TLxDeviceTexture* texture, const TLxRect& source, const TLxRect& dest,
                  const TLxColor4 colors, int32_t drawOp);
+  // On the software renderer a quad of other colours than white is worked out here instead:
+  // each texel (or the fill's white) modulated by the colour the triangles give its pixel and
+  // blended with what lies under it by the very arithmetic of SDL's modulating blitters, then
+  // written with one opaque copy. That costs a fraction of those blitters, which are called
+  // once a band and choose their blitter anew each time. The tinted pixels of a quad drawn
+  // again with the same texels, size and colours are kept. False when the quad must be drawn
+  // another way: a source stretched to another size, or another renderer.
+  bool DrawTinted(TLxDeviceTexture* texture, const TLxRect& source, const TLxRect& dest,
+                  const TLxColor4 colors, int32_t drawOp);
+  // Writes the tinted pixels of the part [x0, x1) x [y0, y1) of the quad, pitch pixels a row.
+  void Tint(TLxDeviceTexture* texture, const TLxRect& source, const TLxRect& dest,
+            const TLxColor4 colors, int32_t x0, int32_t y0, int32_t x1, int32_t y1, uint32_t* out,
+            int32_t pitch);
+  const std::vector<uint32_t>& TexelsOf(TLxDeviceTexture& texture);
+  struct TTintKey {
+    uint64_t Serial;  // 0: a fill
+    TLxRect Source;
+    int32_t Width, Height;
+    TLxColor Colors[4];
+    bool operator==(const TTintKey& o) const;
+  };
+  struct TTintKeyHash {
+    size_t operator()(const TTintKey& k) const;
+  };
+  struct TTinted {
+    int32_t Requests = 0;
+    uint64_t LastUse = 0;
+    std::vector<uint32_t> Pixels;  // the whole quad, once it has been asked for before
+  };
+  // The kept tinted pixels of the key's quad, made on its second request; nullptr until then.
+  const std::vector<uint32_t>* TintedPixelsOf(const TTintKey& key, TLxDeviceTexture* texture,
+                                              const TLxRect& dest);
+  bool SoftwareRenderer = false;
+  std::unique_ptr<TLxDeviceTexture> Scratch;  // streaming: the finished pixels of one quad
+  std::unordered_map<TTintKey, TTinted, TTintKeyHash> Tinted;
+  uint64_t TintClock = 0;
+  int64_t TintedPixels = 0;           // kept in all
+  std::vector<uint32_t> Under, Work;  // what lies under a quad, its tinted pixels
 
   SDL_Renderer* SdlRenderer;
   SDL_Surface* Surface;  // software backend only

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+
 #include "platform/lxdevice.h"
 
 namespace lx {
@@ -135,6 +137,73 @@ TEST(DeviceQuads, BandsPlaceTheTexelsOfAPlainCopy) {
     EXPECT_LE(WorstStep(Draw(plain, false, false), Draw(bands, false, false), at), 2)
         << dest.Right - dest.Left << " x " << dest.Bottom - dest.Top << " at " << at % 320 << ","
         << at / 320;
+  }
+}
+
+// A quad of one colour other than white is worked out by the device on the software renderer:
+// its pixels must be exactly those of SDL's own modulating copy, the first time and when drawn
+// again from the kept tinted pixels, over translucent texels and the clip's edge.
+TEST(DeviceQuads, TintedQuadsAreExactlySdlsModulatedCopies) {
+  const TLxColor tints[] = {ColorOf(0x40, 0xC0, 0xFF, 160), ColorOf(255, 128, 0),
+                            ColorOf(9, 200, 77, 3)};
+  for (const TLxColor tint : tints) {
+    auto device = TLxRenderDevice::Software(200, 150);
+    const auto art = Art(128, 128);
+    auto texture = device->CreateTexture(128, 128, art.data());
+    std::vector<TLxColor> sdl, ours, again;
+    const TLxQuad quad = {{30, 20}, {130, 20}, {130, 110}, {30, 110}};
+    const TLxColor4 colors = {tint, tint, tint, tint};
+    for (int pass = 0; pass < 3; ++pass) {
+      device->Clear(ColorOf(20, 60, 100, 90));
+      device->SetClip({0, 0, 120, 150});
+      if (pass == 0) {
+        const SDL_Color c = {static_cast<Uint8>(tint & 0xFF), static_cast<Uint8>(tint >> 8),
+                             static_cast<Uint8>(tint >> 16), static_cast<Uint8>(tint >> 24)};
+        SDL_Texture* t = SDL_CreateTexture(device->Renderer(), SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STATIC, 128, 128);
+        std::vector<uint32_t> argb(art.size());
+        for (size_t i = 0; i < art.size(); ++i)
+          argb[i] = (art[i] & 0xFF00FF00u) | ((art[i] & 0xFFu) << 16) | ((art[i] >> 16) & 0xFFu);
+        SDL_UpdateTexture(t, nullptr, argb.data(), 128 * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(t, c.a);
+        const SDL_Rect src{4, 6, 100, 90}, dst{30, 20, 100, 90};
+        SDL_RenderCopy(device->Renderer(), t, &src, &dst);
+        device->ReadPixels(sdl);
+        SDL_DestroyTexture(t);
+        continue;
+      }
+      device->TexQuad(texture.get(), {4, 6, 104, 96}, quad, colors, DrawOpBlendModulate);
+      device->ReadPixels(pass == 1 ? ours : again);
+    }
+    size_t at = 0;
+    EXPECT_EQ(WorstStep(ours, sdl, at), 0)
+        << std::hex << tint << " at " << std::dec << at % 200 << "," << at / 200;
+    EXPECT_EQ(WorstStep(again, sdl, at), 0) << std::hex << tint << " drawn again";
+  }
+}
+
+// A texture drawn into after it was tinted shows its new pictures when tinted again.
+TEST(DeviceQuads, TintingFollowsATextureDrawnInto) {
+  auto device = TLxRenderDevice::Software(64, 64);
+  auto picture = device->CreateTargetTexture(32, 32);
+  const TLxQuad onScreen = {{0, 0}, {32, 0}, {32, 32}, {0, 32}};
+  const TLxColor4 half = {ColorOf(128, 128, 128), ColorOf(128, 128, 128), ColorOf(128, 128, 128),
+                          ColorOf(128, 128, 128)};
+  for (const TLxColor inside : {ColorOf(200, 0, 0), ColorOf(0, 0, 200)}) {
+    device->SetTarget(picture.get());
+    const TLxColor4 fill = {inside, inside, inside, inside};
+    const TLxQuad square = {{0, 0}, {32, 0}, {32, 32}, {0, 32}};
+    device->FillQuad(square, fill, DrawOpOpaque);
+    device->SetTarget(nullptr);
+    for (int twice = 0; twice < 2; ++twice) {
+      device->Clear(0);
+      device->TexQuad(picture.get(), {0, 0, 32, 32}, onScreen, half, DrawOpBlendModulate);
+    }
+    const TLxColor seen = device->PixelAt(10, 10);
+    EXPECT_EQ(seen, inside == ColorOf(200, 0, 0) ? ColorOf(100, 0, 0) : ColorOf(0, 0, 100))
+        << std::hex << seen;
   }
 }
 
