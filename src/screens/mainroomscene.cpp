@@ -60,7 +60,9 @@ TMainRoomScene::TMainRoomScene(TLxComponent* owner, TLxCasino* casino)
   if (casino) {
     for (TGameInfo* game : casino->Games) {
       // A slot machine whose strips a normal spin cannot fill is not offered.
-      if (game->Group && game->Group->GroupID == 2 && !SlotTypeCanSpin(game->GameType)) continue;
+      if (game->Group && game->Group->GroupID == GroupSlotMachines &&
+          !SlotTypeCanSpin(game->GameType))
+        continue;
       if (static_cast<int32_t>(Games.size()) == MainRoomMaxGames) {
         Log("ERROR: " + casino->CasinoID + " offers more than 16 games");
         break;
@@ -106,7 +108,7 @@ TMainRoomScene::TMainRoomScene(TLxComponent* owner, TLxCasino* casino)
   mnuVideoPoker = Add<TLxMenu>("MENU_VIDEOPOKER", "Video Poker");
   mnuSlots = Add<TLxMenu>("MENU_SLOTS", "Slots");
   for (TLxMenu* menu : {mnuVideoPoker, mnuSlots}) {
-    const int32_t group = menu == mnuVideoPoker ? 1 : 2;
+    const int32_t group = menu == mnuVideoPoker ? GroupVideoPoker : GroupSlotMachines;
     for (TGameInfo* game : Games) {
       if (!game->Group || game->Group->GroupID != group) continue;
       auto* item = Add<TLxMenuItem>("MENU_" + game->IDStr, game->Title, menu);
