@@ -94,6 +94,8 @@ class TLxLayerPass {
 template <typename T>
 void AppendLook(std::string& key, const T& value) {
   static_assert(std::is_trivially_copyable_v<T>);
+  // A pointer is appended as itself: the key tells textures apart by their address.
+  // NOLINTNEXTLINE(bugprone-sizeof-expression)
   key.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 inline void AppendLook(std::string& key, const std::string& text) {

@@ -74,12 +74,13 @@ TDealPatterns CollectPatterns(const THoldWalk& walk, const TPatternNamer& namer,
       const THoldPattern p = namer.Name(c.Cards, m, values[m].Kind);
       const auto [it, added] = ids.try_emplace(p.Key(), static_cast<uint32_t>(d.Patterns.size()));
       if (added) d.Patterns.push_back(p);
+      const uint32_t id = it->second;
       const float worth = static_cast<float>(values[m].Worth(betWorth));
       auto same =
           std::find_if(d.Entries.begin() + static_cast<std::ptrdiff_t>(first), d.Entries.end(),
-                       [&](const TDealPatterns::TEntry& e) { return e.Pattern == it->second; });
+                       [&](const TDealPatterns::TEntry& e) { return e.Pattern == id; });
       if (same == d.Entries.end()) {
-        d.Entries.push_back({it->second, worth});
+        d.Entries.push_back({id, worth});
       } else {
         same->Worth = std::max(same->Worth, worth);
       }
@@ -208,7 +209,8 @@ std::string JoinDetails(const std::vector<std::string>& details) {
   std::string out;
   for (const auto& [head, tail] : groups) {
     if (!out.empty()) out += twoParts ? "; " : ", ";
-    out += tail.empty() ? head : head + ", " + tail;
+    out += head;
+    if (!tail.empty()) out.append(", ").append(tail);
   }
   return out;
 }

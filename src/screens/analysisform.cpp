@@ -76,7 +76,7 @@ TfrmAnalysis::TfrmAnalysis(TLxComponent* mainScene, TPoker& poker)
                           : "EXPECTED VALUE PER COIN OF BET, LESS FURTHER BETS");
   for (const THoldValue& h : Advice.Holds) {
     std::string text = HoldText(Advice.Cards, h);
-    if (h.Mask == Advice.HeldMask && h.Kind != THoldKind::Redeal) text = "* " + text;
+    if (h.Mask == Advice.HeldMask && h.Kind != THoldKind::Redeal) text.insert(0, "* ");
     TLxListBoxItem* row = LbHolds->Items.Add(text);
     row->SubItems[0] = Fixed(h.Value(), 4);
     row->SubItems[1] = Fixed(h.Cost, 0);
