@@ -4,6 +4,7 @@
 
 #include "base/lxerror.h"
 #include "base/lxlog.h"
+#include "gui/lxkeycommand.h"
 #include "gui/lxmessageframe.h"
 #include "gui/lxscroll.h"
 #include "persistence/lxsettings.h"
@@ -218,6 +219,23 @@ void TfrmMain::ReloadTheme() {
   ReloadSceneThemes(MainScene, theme);
 }
 
+namespace {
+
+// The window's keys: Ctrl+F in every mode, the rest in developer mode only.
+constexpr TLxKeyCommand<TfrmMain> kWindowKeys[] = {
+    {'F', ssCtrl, false, [](TfrmMain& m) { m.ToggleFullScreen(); }},
+    {vk::F5, 0, true, [](TfrmMain& m) { m.ReloadThemeAndLog(); }},
+    {vk::F6, 0, true, [](TfrmMain& m) { m.FadeToBlack(); }},
+    {vk::F8, 0, true, [](TfrmMain& m) { m.DumpControlTree(); }},
+    {vk::F9, 0, true, [](TfrmMain& m) { m.MemoryReport(); }},
+    {vk::F10, 0, true, [](TfrmMain& m) { m.DumpTextures(); }},
+    {'X', ssAlt, true, [](TfrmMain& m) { m.Terminate(); }},
+    {'S', ssCtrl, true, [](TfrmMain& m) { m.ScreenShot(); }},
+    {'D', ssCtrl, true, [](TfrmMain& m) { m.FadeFromBlack(); }},
+};
+
+}  // namespace
+
 void TfrmMain::KeyDown(uint16_t key, uint8_t shift) {
   if (ActiveControl) ActiveControl->KeyDown(key, shift);
   if (InputRoot) {
@@ -230,12 +248,7 @@ void TfrmMain::KeyDown(uint16_t key, uint8_t shift) {
       if (child->IsScene()) child->KeyDown(key, shift);
     }
   }
-  auto run = [&](const auto& table) {
-    for (const TKeyCommand& command : table)
-      if (command.Key == key && (shift & command.Shift) == command.Shift) (this->*command.Run)();
-  };
-  run(GlobalKeys);
-  if (DevMode) run(DevKeys);
+  RunKeyCommand(kWindowKeys, *this, key, shift, DevMode);
 }
 
 void TfrmMain::ShowHelp(int32_t context) {

@@ -117,25 +117,6 @@ class TfrmMain : public TLxHost {
   // F5: the theme again, and a line saying so.
   void ReloadThemeAndLog();
 
-  // A key of the window and what it runs. The key acts when every bit of Shift is held; other
-  // modifier bits are not tested.
-  struct TKeyCommand {
-    uint16_t Key;
-    uint8_t Shift;
-    void (TfrmMain::*Run)();
-  };
-  // Keys that act in every mode.
-  static constexpr TKeyCommand GlobalKeys[] = {
-      {'F', ssCtrl, &TfrmMain::ToggleFullScreen},
-  };
-  // Keys that act only in developer mode.
-  static constexpr TKeyCommand DevKeys[] = {
-      {vk::F5, 0, &TfrmMain::ReloadThemeAndLog}, {vk::F6, 0, &TfrmMain::FadeToBlack},
-      {vk::F8, 0, &TfrmMain::DumpControlTree},   {vk::F9, 0, &TfrmMain::MemoryReport},
-      {vk::F10, 0, &TfrmMain::DumpTextures},     {'X', ssAlt, &TfrmMain::Terminate},
-      {'S', ssCtrl, &TfrmMain::ScreenShot},      {'D', ssCtrl, &TfrmMain::FadeFromBlack},
-  };
-
   // Closes an open popup (a menu or a drop-down list).
   std::function<void(TLxCustomControl* popup)> OnClosePopup;
   // The hint line: the text of the control the mouse entered.

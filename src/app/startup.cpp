@@ -244,8 +244,10 @@ void TLxStartup::ShowMainRoom() {
     MainRoom = FMainRoom.get();
     TMainRoom::TServices& services = MainRoom->Services;
     services.CreateMachine = [](TGameInfo& info) -> std::unique_ptr<TLxGame> {
-      if (info.Group && info.Group->GroupID == 1) return std::make_unique<TPoker>(&info);
-      if (info.Group && info.Group->GroupID == 2) return std::make_unique<TSlots>(&info);
+      if (info.Group && info.Group->GroupID == GroupVideoPoker)
+        return std::make_unique<TPoker>(&info);
+      if (info.Group && info.Group->GroupID == GroupSlotMachines)
+        return std::make_unique<TSlots>(&info);
       return nullptr;
     };
     services.ShowAbout = [] { ShowModalWindow<TfrmAbout>(); };

@@ -369,9 +369,9 @@ std::string TGameInfo::HandIDOfCode(int32_t code) const {
 
 TLxGameManager::TLxGameManager() {
   PokerGroup.Title = "VIDEO POKER";
-  PokerGroup.GroupID = 1;
+  PokerGroup.GroupID = GroupVideoPoker;
   SlotGroup.Title = "SLOT MACHINES";
-  SlotGroup.GroupID = 2;
+  SlotGroup.GroupID = GroupSlotMachines;
   Games.reserve(std::size(kCatalog));
   for (const TCatalogRow& row : kCatalog) {
     auto info = std::make_unique<TGameInfo>();

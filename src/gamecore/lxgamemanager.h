@@ -45,10 +45,14 @@ int32_t HandCodeOf(std::string_view handId);
 // The display title of a hand identifier (compared case-sensitively); "" for an unknown one.
 std::string HandTitle(std::string_view handId);
 
+// The groups of the catalog (TGameGroup::GroupID): which machine plays a game.
+constexpr int32_t GroupVideoPoker = 1;
+constexpr int32_t GroupSlotMachines = 2;
+
 class TGameGroup {
  public:
   std::string Title;
-  int32_t GroupID = 0;  // 1 video poker, 2 slot machines
+  int32_t GroupID = 0;  // GroupVideoPoker or GroupSlotMachines
 };
 
 class TGameInfo {

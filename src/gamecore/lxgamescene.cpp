@@ -36,26 +36,25 @@ TLxGameScene::TLxGameScene(TLxComponent* owner, const std::string& sceneName)
     AddControl(psCustom1);
   }
 
-  imgCustom1 = Themed<TLxImage>("IMG_CUSTOM1", nullptr);
-  imgCustom2 = Themed<TLxImage>("IMG_CUSTOM2", nullptr);
-  imgCustom3 = Themed<TLxImage>("IMG_CUSTOM3", nullptr);
-  lblMessage = Themed<TLxLabel>("LBL_MESSAGE", nullptr);
-  lblMessage->SetCaption("***");
+  imgCustom1 = Add<TLxImage>("IMG_CUSTOM1");
+  imgCustom2 = Add<TLxImage>("IMG_CUSTOM2");
+  imgCustom3 = Add<TLxImage>("IMG_CUSTOM3");
+  lblMessage = Add<TLxLabel>("LBL_MESSAGE", "***");
 
-  pnlDoubleUp = Themed<TLxPanel>("PNL_DOUBLEUP", nullptr);
+  pnlDoubleUp = Add<TLxPanel>("PNL_DOUBLEUP");
   // Shown by the subclass in its double-up view.
   pnlDoubleUp->SetVisible(false);
-  lblDupTitle = Themed<TLxLabel>("LBL_DUPTITLE", pnlDoubleUp);
+  lblDupTitle = Add<TLxLabel>("LBL_DUPTITLE", pnlDoubleUp);
   DupCards[0] = lblDupTitle;
   for (int32_t i = 1; i <= 10; ++i) {
-    auto* card = Themed<TLxCard>("CARD_DUP_" + IntToStr(i), pnlDoubleUp);
+    auto* card = Add<TLxCard>("CARD_DUP_" + IntToStr(i), pnlDoubleUp);
     card->Tag = i;
     card->UpdateImage();
     DupCards[static_cast<size_t>(i)] = card;
   }
-  lblDupHit = Themed<TLxLabel>("LBL_DUPHIT", pnlDoubleUp);
-  imgDupHitDown = Themed<TLxImage>("IMG_DUPHITDOWN", pnlDoubleUp);
-  imgDupHitUp = Themed<TLxImage>("IMG_DUPHITUP", pnlDoubleUp);
+  lblDupHit = Add<TLxLabel>("LBL_DUPHIT", pnlDoubleUp);
+  imgDupHitDown = Add<TLxImage>("IMG_DUPHITDOWN", pnlDoubleUp);
+  imgDupHitUp = Add<TLxImage>("IMG_DUPHITUP", pnlDoubleUp);
 
   // The hit marker is not themed: the double-up shows the part of its picture under the current
   // card's line of the row (clipped, at the picture's own size); its pictures mark each card in
@@ -90,7 +89,7 @@ void TLxGameScene::SetWildRank(int32_t wildRank) {
 }
 
 void TLxGameScene::AddGameLogo(const std::string& gameId) {
-  imgGameLogo = Themed<TLxImage>("IMG_GAMELOGO", nullptr);
+  imgGameLogo = Add<TLxImage>("IMG_GAMELOGO");
   imgGameLogo->Texture.SetGroup("LOGO");
   imgGameLogo->Texture.SetFileName("IMG_GAMELOGO_" + gameId);
 }

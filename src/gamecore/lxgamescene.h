@@ -74,16 +74,6 @@ class TLxGameScene : public TLxScene {
   TLxLabel* lblWinV = nullptr;
 
  protected:
-  // A new control of the scene, named, parented (to the scene when parent is null) and added
-  // to the themed controls.
-  template <class T>
-  T* Themed(const std::string& name, TLxCustomControl* parent) {
-    auto* control = new T(this);
-    control->SetName(name);
-    if (parent) control->SetParent(parent);
-    AddControl(control);
-    return control;
-  }
   // imgGameLogo, "IMG_GAMELOGO": the machine's own marquee LOGO\IMG_GAMELOGO_<game id>, drawn
   // at the size of the theme's logo slot (the main room's picture of the game is another size).
   void AddGameLogo(const std::string& gameId);

@@ -16,38 +16,30 @@ TLxFrame::TLxFrame(TLxComponent* mainScene) : TLxScene(mainScene) {
   Background->SetFadeIn(true);
   Background->SetFadeSpeed(0);
 
-  Window = new TLxImage(this);
-  Window->SetName("IMG_FRAME");
+  Window = Add<TLxImage>("IMG_FRAME");
   Window->SetVisible(false);
   Window->SetFadeIn(true);
-  AddControl(Window);
   Container = Window;
 
-  TaskBar = new TLxImage(this);
-  TaskBar->SetName("IMG_TASKBAR");
-  TaskBar->SetParent(Window);
+  TaskBar = Add<TLxImage>("IMG_TASKBAR", Window);
   TaskBar->SetVisible(false);
   TaskBar->SetFadeIn(true);
-  AddControl(TaskBar);
 
-  WindowLogo = new TLxImage(this);
-  WindowLogo->SetName("IMG_WINDOWLOGO");
-  WindowLogo->SetParent(Window);
+  WindowLogo = Add<TLxImage>("IMG_WINDOWLOGO", Window);
   WindowLogo->SetVisible(false);
   WindowLogo->SetFadeSpeed(2);
   WindowLogo->SetFadeIn(true);
   WindowLogo->SetAnimate(true);
   WindowLogo->Texture.SetGroup("COMMON");
-  AddControl(WindowLogo);
 
-  Caption = new TLxLabel(this);
-  Caption->SetName("LBL_WINDOWCAPTION");
-  Caption->SetParent(Window);
-  Caption->SetCaption("");
-  AddControl(Caption);
+  Caption = Add<TLxLabel>("LBL_WINDOWCAPTION", "", Window);
 
   ModalResult = mrNone;
   Closed = false;
+}
+
+void TLxFrame::UseOwnWindowPicture() {
+  Window->Texture.SetGroup(SceneName());
 }
 
 int32_t TLxFrame::ShowModal() {

@@ -34,6 +34,9 @@ class TLxFrame : public TLxScene {
   // the tree until its creator frees it. When the program ends inside the loop it returns
   // what ModalResult holds then.
   virtual int32_t ShowModal();
+  // The window picture "IMG_FRAME" from the frame's own folder (its scene name), falling back
+  // to the common one; call after the frame has its scene name.
+  void UseOwnWindowPicture();
   void Close() { Closed = true; }
   void CloseWith(int32_t result) {
     ModalResult = result;

@@ -11,10 +11,7 @@ TframeMessage::TframeMessage(TLxComponent* mainScene, int32_t kind, int32_t butt
   (void)kind;
   (void)helpContext;
   SetSceneName("DIALOGS");
-  MessageLabel = new TLxLabel(this);
-  MessageLabel->SetName("LBL_MESSAGE");
-  MessageLabel->SetCaption(text);
-  AddControl(MessageLabel);
+  MessageLabel = Add<TLxLabel>("LBL_MESSAGE", text);
 
   struct TButtonKind {
     int32_t Bit;
@@ -31,12 +28,9 @@ TframeMessage::TframeMessage(TLxComponent* mainScene, int32_t kind, int32_t butt
   };
   for (const TButtonKind& k : kinds) {
     if (!(buttons & k.Bit)) continue;
-    auto* button = new TLxButton(this);
-    button->SetCaption(k.Caption);
+    auto* button = Add<TLxButton>(k.Name, k.Caption);
     const int32_t result = k.Result;
     button->OnClick = [this, result](TLxCustomControl*) { CloseWith(result); };
-    button->SetName(k.Name);
-    AddControl(button);
     this->*k.Field = button;
   }
   LoadTheme(Settings ? Settings->ThemeName : std::string());

@@ -6,7 +6,9 @@
 #include "base/lxutils.h"
 #include "gamecore/lxcard.h"
 #include "gamecore/lxdoubleup.h"
+#include "gamecore/lxgamemanager.h"
 #include "gui/lxhost.h"
+#include "gui/lxkeycommand.h"
 #include "persistence/lxapplication.h"
 #include "persistence/lxsettings.h"
 #include "persistence/playersunit.h"
@@ -35,7 +37,7 @@ bool CardEffects() {
 }  // namespace
 
 TPoker::TPoker(TGameInfo* gameInfo) : TLxGame(gameInfo) {
-  Data = new TPokerData();
+  Data = std::make_unique<TPokerData>();
   // The data file lives with the player data (beside casino.xml), not in the installation.
   Data->FileName =
       (Settings ? Settings->UserCasinosFolder + Settings->ThemeName + "/" : std::string()) +
@@ -75,10 +77,10 @@ TPoker::TPoker(TGameInfo* gameInfo) : TLxGame(gameInfo) {
     Scene->DoubleUpHints[static_cast<size_t>(i - 1)] = call.empty() ? "" : "DOUBLE UP: " + call;
   }
   Scene->ShowDoubleUpView(false);
-  DoubleUp = new TLxDoubleUp(this);
-  Anims = new TPokerAnims(Scene);
+  DoubleUp = std::make_unique<TLxDoubleUp>(this);
+  Anims = std::make_unique<TPokerAnims>(Scene);
   ConnectCommands();
-  Trainer = new TPokerTrainer(*this);
+  Trainer = std::make_unique<TPokerTrainer>(*this);
   Scene->OnThemeLoaded = [this] { RefreshMarks(); };
   if (Has(fMultiColumnPays)) FillPayValues();
 
@@ -90,25 +92,24 @@ TPoker::TPoker(TGameInfo* gameInfo) : TLxGame(gameInfo) {
   ResetTable();
   SetDealStage(0);
   if (Players && Players->CurrentPlayer && Players->CurrentPlayer->Bank >= 100) OpenCredit(false);
-  delete PokerDemo;
-  PokerDemo = new TPokerDemo(this);
-  PokerDemo->Start();
+  Demo = std::make_unique<TPokerDemo>(this);
+  Demo->Start();
   State = GameStateIdle;
 }
 
 TPoker::~TPoker() {
-  delete PokerDemo;
-  PokerDemo = nullptr;
-  delete Trainer;
-  delete Anims;
-  delete DoubleUp;
+  // What works on the scene goes before it, the data last.
+  Demo.reset();
+  Trainer.reset();
+  Anims.reset();
+  DoubleUp.reset();
   SetScene(nullptr);
   delete Scene;
-  delete Data;
+  Data.reset();
 }
 
 TLxGameData* TPoker::GetGameData() const {
-  return Data;
+  return Data.get();
 }
 
 TLxCard* TPoker::MainCard(int32_t position) const {
@@ -131,66 +132,64 @@ void TPoker::BlinkFor(TLxControl* a, TLxControl* b, uint32_t ms) {
   if (b) b->SetBlink(false);
 }
 
-// The machine's commands: buttons, card clicks and keys. Keys are one table, so a machine key is
-// added in one place.
+namespace {
+
+// The machine keys; a key is added here and nowhere else.
+constexpr TLxKeyCommand<TPoker> kPokerKeys[] = {
+    {'M', 0, false, [](TPoker& p) { p.DealCommand(); }},
+    {'A', 0, false, [](TPoker& p) { p.BetCommand(); }},
+    {'N', 0, false, [](TPoker& p) { p.CollectOrClear(); }},
+    {'Z', 0, false, [](TPoker& p) { p.HoldOrChoose(1); }},
+    {'X', 0, false, [](TPoker& p) { p.HoldOrChoose(2); }},
+    {'C', 0, false, [](TPoker& p) { p.HoldOrChoose(3); }},
+    {'V', 0, false, [](TPoker& p) { p.HoldOrChoose(4); }},
+    {'B', 0, false, [](TPoker& p) { p.HoldOrChoose(5); }},
+    {'O', 0, false, [](TPoker& p) { ShowBestHold(p); }},
+    {'K', 0, false, [](TPoker& p) { ShowHandAnalysis(p); }},
+    {'H', 0, true, [](TPoker& p) { p.Scene->SetNormalView(!p.Scene->NormalView); }},
+    {'J', 0, true,
+     [](TPoker& p) {
+       for (int32_t i = 1; i <= 5; ++i) {
+         Log("CardIndex " + IntToStr(i) + " " + IntToStr(p.MainCard(i)->Value()));
+       }
+     }},
+};
+
+}  // namespace
+
+// The machine's commands: buttons and card clicks call them, keys through the key table.
 void TPoker::ConnectCommands() {
-  Scene->btnDeal->OnClick = [this](TLxCustomControl*) { HandleKey('M'); };
-  Scene->btnBet->OnClick = [this](TLxCustomControl*) { HandleKey('A'); };
-  Scene->btnCashAll->OnClick = [this](TLxCustomControl*) { HandleKey('N'); };
+  Scene->btnDeal->OnClick = [this](TLxCustomControl*) { DealCommand(); };
+  Scene->btnBet->OnClick = [this](TLxCustomControl*) { BetCommand(); };
+  Scene->btnCashAll->OnClick = [this](TLxCustomControl*) { CollectOrClear(); };
   for (int32_t i = 1; i <= 5; ++i) {
     auto hold = [this, i](TLxCustomControl*) { HoldOrChoose(i); };
     Scene->btnHold[static_cast<size_t>(i - 1)]->OnClick = hold;
     MainCard(i)->OnClick = hold;
   }
   Scene->OnKeyDown = [this](TLxCustomControl*, uint16_t& key, uint8_t shift) {
-    if (shift == 0 && HandleKey(key)) key = 0;
+    if (KeyDown(key, shift)) key = 0;
   };
 }
 
-bool TPoker::HandleKey(uint16_t key) {
-  struct TKeyCommand {
-    uint16_t Key;
-    bool Developer;
-    void (*Run)(TPoker& poker);
-  };
-  static constexpr TKeyCommand kKeys[] = {
-      {'M', false,
-       [](TPoker& p) {
-         if (p.State == PokerStateDoubleUp && p.BeatTheDealerAsking()) {
-           p.DoubleUp->DealDealer();
-           p.ShowCashLive();
-         } else {
-           p.DealOrDraw();
-         }
-       }},
-      {'A', false,
-       [](TPoker& p) {
-         p.Play("SND_BET");
-         p.ChangeBet(false);
-       }},
-      {'N', false, [](TPoker& p) { p.CollectOrClear(); }},
-      {'Z', false, [](TPoker& p) { p.HoldOrChoose(1); }},
-      {'X', false, [](TPoker& p) { p.HoldOrChoose(2); }},
-      {'C', false, [](TPoker& p) { p.HoldOrChoose(3); }},
-      {'V', false, [](TPoker& p) { p.HoldOrChoose(4); }},
-      {'B', false, [](TPoker& p) { p.HoldOrChoose(5); }},
-      {'O', false, [](TPoker& p) { ShowBestHold(p); }},
-      {'K', false, [](TPoker& p) { ShowHandAnalysis(p); }},
-      {'H', true, [](TPoker& p) { p.Scene->SetNormalView(!p.Scene->NormalView); }},
-      {'J', true,
-       [](TPoker& p) {
-         for (int32_t i = 1; i <= 5; ++i) {
-           Log("CardIndex " + IntToStr(i) + " " + IntToStr(p.MainCard(i)->Value()));
-         }
-       }},
-  };
-  for (const TKeyCommand& command : kKeys) {
-    if (command.Key != key) continue;
-    if (command.Developer && !DevMode()) return false;
-    command.Run(*this);
-    return true;
+bool TPoker::KeyDown(uint16_t key, uint8_t shift) {
+  // With a modifier held the letters belong to the window (Ctrl+F, the developer keys).
+  if (shift != 0) return false;
+  return RunKeyCommand(kPokerKeys, *this, key, shift, DevMode());
+}
+
+void TPoker::DealCommand() {
+  if (State == PokerStateDoubleUp && BeatTheDealerAsking()) {
+    DoubleUp->DealDealer();
+    ShowCashLive();
+  } else {
+    DealOrDraw();
   }
-  return false;
+}
+
+void TPoker::BetCommand() {
+  Play("SND_BET");
+  ChangeBet(false);
 }
 
 bool TPoker::WaitingForPick() const {
@@ -270,7 +269,7 @@ void TPoker::EvaluateTable() {
 }
 
 uint32_t TPoker::PriceHand() const {
-  if (Data->Hand == "HAND_NOTHING") return 0;
+  if (HandCode() == hcNothing) return 0;
   const int32_t pay = GameInfo->PayOf(Data->Hand);
   if (pay <= 0 || Data->GetBet() <= 0) return 0;
   return static_cast<uint32_t>(Data->GetBet()) * static_cast<uint32_t>(pay);
@@ -290,6 +289,10 @@ void TPoker::ClearHolds() {
   for (TLxLabel* held : Scene->HeldLabels) held->SetVisible(false);
 }
 
+int32_t TPoker::HandCode() const {
+  return HandCodeOf(Data->Hand);
+}
+
 int32_t TPoker::HeldCount() const {
   return static_cast<int32_t>(std::count_if(Scene->MainCards.begin(), Scene->MainCards.end(),
                                             [](const TLxCard* c) { return c->Held; }));
@@ -301,8 +304,7 @@ void TPoker::AutoHold(bool withSound) {
   THandDetails details;
   details.MainRank = MainRank;
   details.SecondRank = SecondRank;
-  const THoldMask mask =
-      AutoHoldMask(cards, HandCodeOf(Data->Hand), details, Data->WildRank, Features);
+  const THoldMask mask = AutoHoldMask(cards, HandCode(), details, Data->WildRank, Features);
   for (size_t i = 0; i < 5; ++i) {
     TLxCard* card = Scene->MainCards[i];
     card->Held = (mask >> i) & 1u;
@@ -315,30 +317,26 @@ void TPoker::AutoHold(bool withSound) {
 }
 
 void TPoker::SetDealStage(int32_t stage) {
+  // What the player may do at each stage of the round; stage 2 (the 3-deal second draw) keeps
+  // the flags of the stage before it.
+  struct TStageFlags {
+    int32_t Stage;
+    bool CanDeal, HoldPhase, CanTakeHalf, CanCollect;
+  };
+  static constexpr TStageFlags kStages[] = {
+      {0, true, false, false, false},
+      {1, true, true, false, false},
+      {3, true, false, true, true},
+  };
   const bool changed = stage != Data->DealStage;
   Data->DealStage = stage;
   if (Has(fThreeDeal) && changed) ShowDealStageLamps();
-  switch (stage) {
-    case 0:
-      Data->CanDeal = true;
-      Data->HoldPhase = false;
-      Data->CanTakeHalf = false;
-      Data->CanCollect = false;
-      break;
-    case 1:
-      Data->CanDeal = true;
-      Data->HoldPhase = true;
-      Data->CanTakeHalf = false;
-      Data->CanCollect = false;
-      break;
-    case 3:
-      Data->CanDeal = true;
-      Data->HoldPhase = false;
-      Data->CanTakeHalf = true;
-      Data->CanCollect = true;
-      break;
-    default:
-      break;
+  for (const TStageFlags& flags : kStages) {
+    if (flags.Stage != stage) continue;
+    Data->CanDeal = flags.CanDeal;
+    Data->HoldPhase = flags.HoldPhase;
+    Data->CanTakeHalf = flags.CanTakeHalf;
+    Data->CanCollect = flags.CanCollect;
   }
 }
 
@@ -470,11 +468,10 @@ void TPoker::ClearPayRow() {
   }
 }
 
-void TPoker::MarkPayRow(bool final, const std::string& hand) {
-  const std::string& shown = hand == "HAND_NOTHING" ? Data->Hand : hand;
+void TPoker::MarkPayRow(bool final) {
   ClearPayRow();
-  if (shown == "HAND_NOTHING") return;
-  const int32_t index = GameInfo->IndexOfHand(shown);
+  if (HandCode() == hcNothing) return;
+  const int32_t index = GameInfo->IndexOfHand(Data->Hand);
   if (index < 0) return;
   Play(!final ? "SND_WINPRE" : index < 4 ? "SND_WINBIG" : "SND_WIN");
   TPayoutList& list = *Scene->PayoutList;
@@ -578,7 +575,7 @@ void TPoker::Deal() {
     State = GameStateIdle;
     return;
   }
-  if (PokerDemo) PokerDemo->Stop();
+  if (Demo) Demo->Stop();
   ResetTable();
   for (TLxCard* card : Scene->MainCards) {
     card->SetVisible(true);
@@ -620,14 +617,14 @@ void TPoker::DrawAndReveal(int32_t offset) {
 void TPoker::FirstDraw() {
   if (Has(fDrawCostsBet)) {
     const int32_t held = HeldCount();
-    if (Data->Hand == "HAND_NOTHING" && held == 0) {
+    if (HandCode() == hcNothing && held == 0) {
       SetDealStage(0);
       ClearPayRow();
       State = GameStateIdle;
       DealOrDraw();
       return;
     }
-    if (Data->Hand != "HAND_NOTHING" && held == 0) {
+    if (HandCode() != hcNothing && held == 0) {
       for (TLxCard* card : Scene->MainCards) card->Held = true;
     }
     if (HeldCount() < 5 && !TakeBet()) {
@@ -637,13 +634,13 @@ void TPoker::FirstDraw() {
   }
   DrawAndReveal(5);
   bool miniPaid = false;
-  if (Has(fAmericanJackpot) && Data->Hand == "HAND_NOTHING") miniPaid = CheckMiniBonus();
-  if (Data->Hand == "HAND_NOTHING" && !miniPaid) {
+  if (Has(fAmericanJackpot) && HandCode() == hcNothing) miniPaid = CheckMiniBonus();
+  if (HandCode() == hcNothing && !miniPaid) {
     ShowMessage("GAME OVER");
     EndRound();
     return;
   }
-  if (Data->Hand != "HAND_NOTHING") {
+  if (HandCode() != hcNothing) {
     // The final hand's price is the player's at once, before the jackpot's pauses.
     Data->Win = PriceHand();
     const int32_t index = GameInfo->IndexOfHand(Data->Hand);
@@ -669,7 +666,7 @@ void TPoker::OfferDoubleUp(bool threeDeal) {
   // their cards up one by one.
   for (int32_t i = 1; i <= DoubleUpCardCount; ++i) Scene->DupCard(i)->SetVisible(false);
   DrawCards(10, true, -1);
-  DoubleUp->StartDoubleUp(HandCodeOf(Data->Hand), Has(fAmericanJackpot));
+  DoubleUp->StartDoubleUp(HandCode(), Has(fAmericanJackpot));
   SetDealStage(2);
   SetDealMode(1);
   if (threeDeal) {
@@ -704,7 +701,7 @@ void TPoker::ThreeDealStage(uint8_t before) {
   ShowWin();
   CountLumio();
   MarkPayRow(true);
-  if (Data->Hand == "HAND_NOTHING") {
+  if (HandCode() == hcNothing) {
     ShowMessage("GAME OVER");
     EndRound();
     return;
@@ -712,7 +709,7 @@ void TPoker::ThreeDealStage(uint8_t before) {
   AutoHold(true);
   Pause(1000);
   Scene->ShowDoubleUpView(true);
-  DoubleUp->StartDoubleUp(HandCodeOf(Data->Hand), Has(fAmericanJackpot));
+  DoubleUp->StartDoubleUp(HandCode(), Has(fAmericanJackpot));
   Data->DoubleUpStarted = true;
   SetDealStage(3);
   ShowMessage("WIN");
@@ -799,7 +796,7 @@ void TPoker::TakeHalf() {
 
 void TPoker::Close() {
   TLxGame::Close();
-  if (PokerDemo) PokerDemo->Stop();
+  if (Demo) Demo->Stop();
 }
 
 void TPoker::EndRound() {
@@ -809,7 +806,7 @@ void TPoker::EndRound() {
   AdvanceLumio();
   ShowLumioBonusValue();
   ShowMiniBonus();
-  if (PokerDemo) PokerDemo->Start();
+  if (Demo) Demo->Start();
   State = GameStateIdle;
 }
 

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "gamecore/lxgame.h"
@@ -22,6 +23,7 @@ class TLxDoubleUp;
 class TLxLabel;
 class TPokerAnims;
 class TPokerData;
+class TPokerDemo;
 class TPokerScene;
 class TPokerTrainer;
 
@@ -46,14 +48,19 @@ class TPoker : public TLxGame {
   // The demo stops with the rest of the machine.
   void Close() override;
 
-  // Player commands.
+  // Player commands: the buttons call them, and the machine keys.
+  // DEAL/DRAW; in the beat-the-dealer double-up that asks for it, the dealer's card.
+  void DealCommand();
+  // BET: the next bet, with its sound.
+  void BetCommand();
   void DealOrDraw();
   int32_t ChangeBet(bool normalise);
   void HoldOrChoose(int32_t position);
   void CollectOrClear();
   void TakeHalf();
-  // A machine key (letters as upper-case virtual key codes); false when the key is not one.
-  bool HandleKey(uint16_t key);
+  // The scene's keys (letters as upper-case virtual key codes), without modifiers; true when
+  // the key was a machine key.
+  bool KeyDown(uint16_t key, uint8_t shift);
 
   void ResetTable();
   void ShowMessage(const std::string& text);
@@ -78,7 +85,8 @@ class TPoker : public TLxGame {
   // Pay table writing.
   void FillPayValues();
   void MarkBetColumn();
-  void MarkPayRow(bool final, const std::string& hand = "HAND_NOTHING");
+  // Marks the row of the current hand (Data->Hand), if it has one.
+  void MarkPayRow(bool final);
   void ClearPayRow();
 
   // Bonus displays and rules (each does nothing when its feature is off).
@@ -98,10 +106,12 @@ class TPoker : public TLxGame {
   TLxCard* MainCard(int32_t position) const;
 
   TPokerScene* Scene = nullptr;
-  TPokerAnims* Anims = nullptr;
-  TPokerData* Data = nullptr;
-  TLxDoubleUp* DoubleUp = nullptr;
-  TPokerTrainer* Trainer = nullptr;
+  std::unique_ptr<TPokerAnims> Anims;
+  std::unique_ptr<TPokerData> Data;
+  std::unique_ptr<TLxDoubleUp> DoubleUp;
+  std::unique_ptr<TPokerTrainer> Trainer;
+  // The attract mode, running while the machine waits for a round.
+  std::unique_ptr<TPokerDemo> Demo;
   const TPokerConfig* Config = nullptr;
   uint16_t Features = 0;
   int32_t MainRank = 0;
@@ -123,6 +133,8 @@ class TPoker : public TLxGame {
   // the pick.
   void ShowCashLive();
   int32_t HeldCount() const;
+  // The code of the current hand (Data->Hand); hcNothing when it pays nothing.
+  int32_t HandCode() const;
   void Pause(uint32_t ms);
   void Play(const char* sound);
   void BlinkFor(TLxControl* a, TLxControl* b, uint32_t ms);

@@ -7,8 +7,6 @@
 
 namespace lx {
 
-TPokerDemo* PokerDemo = nullptr;
-
 namespace {
 
 // Positions of the walking joker, at steps 6, 8, .., 22.

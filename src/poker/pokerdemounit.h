@@ -27,7 +27,4 @@ class TPokerDemo : public TLxAnim {
   void ClearTable();
 };
 
-// The demo of the open poker machine (created and freed by the machine).
-extern TPokerDemo* PokerDemo;
-
 }  // namespace lx

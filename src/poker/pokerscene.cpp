@@ -9,37 +9,22 @@
 
 namespace lx {
 
-namespace {
-
-TLxLabel* NewLabel(TLxGameScene& scene, const std::string& name, TLxCustomControl* parent,
-                   const std::string& caption) {
-  auto* label = new TLxLabel(&scene);
-  label->SetName(name);
-  if (parent) label->SetParent(parent);
-  label->SetCaption(caption);
-  scene.AddControl(label);
-  return label;
-}
-
-}  // namespace
-
 TPayoutList::TPayoutList(TLxGameScene& scene, const TGameInfo& game, uint16_t features) {
   Columns = (features & fMultiColumnPays) ? 5 : 1;
   RowCount = game.PayTable.Count();
-  Panel = new TLxPanel(&scene);
-  Panel->SetName("PNL_PAYOFF");
-  scene.AddControl(Panel);
+  Panel = scene.Add<TLxPanel>("PNL_PAYOFF");
   Labels.resize(static_cast<size_t>(Columns) + 1);
   for (int32_t r = 1; r <= RowCount; ++r) {
     const std::string row = IntToStr(r);
-    Labels[0].push_back(NewLabel(scene, "LBL_PAYOFF_" + row, Panel,
-                                 HandTitle(game.PayTable.Items(r - 1)->HandIDStr)));
+    Labels[0].push_back(scene.Add<TLxLabel>(
+        "LBL_PAYOFF_" + row, HandTitle(game.PayTable.Items(r - 1)->HandIDStr), Panel));
     Labels[0].back()->Tag = r;
   }
   for (int32_t k = 1; k <= Columns; ++k) {
     const std::string prefix = Columns == 1 ? "LBL_PAYOFFV_" : "LBL_PAYOFFV" + IntToStr(k) + "_";
     for (int32_t r = 1; r <= RowCount; ++r) {
-      Labels[static_cast<size_t>(k)].push_back(NewLabel(scene, prefix + IntToStr(r), Panel, "0"));
+      Labels[static_cast<size_t>(k)].push_back(
+          scene.Add<TLxLabel>(prefix + IntToStr(r), "0", Panel));
     }
   }
 }
@@ -67,112 +52,100 @@ void TPayoutList::LayoutRows() {
   }
 }
 
-TLxLabel* TPokerScene::Label(const std::string& name, TLxCustomControl* parent,
-                             const std::string& caption) {
-  return NewLabel(*this, name, parent, caption);
-}
-
-TLxImage* TPokerScene::Lamp(const std::string& name, TLxCustomControl* parent,
-                            const std::string& texture) {
-  auto* lamp = Themed<TLxImage>(name, parent);
-  lamp->Texture.SetFileName(texture);
-  return lamp;
-}
-
 TPokerScene::TPokerScene(TLxComponent* owner, const std::string& themeName, const TGameInfo& game,
                          uint16_t features)
     : TLxGameScene(owner, themeName), Features(features) {
   const bool all = (features & fAllPanels) != 0;
 
-  pnlCredit = Themed<TLxPanel>("PNL_CREDIT", nullptr);
-  lblCredit = Label("LBL_CREDIT", pnlCredit, "CREDIT");
-  lblCreditV = Label("LBL_CREDITV", pnlCredit, "0");
-  lblBet = Label("LBL_BET", pnlCredit, "BET");
-  lblBetV = Label("LBL_BETV", pnlCredit, "0");
-  lblWin = Label("LBL_WIN", pnlCredit, "WIN");
-  lblWinV = Label("LBL_WINV", pnlCredit, "0");
+  pnlCredit = Add<TLxPanel>("PNL_CREDIT");
+  lblCredit = Add<TLxLabel>("LBL_CREDIT", "CREDIT", pnlCredit);
+  lblCreditV = Add<TLxLabel>("LBL_CREDITV", "0", pnlCredit);
+  lblBet = Add<TLxLabel>("LBL_BET", "BET", pnlCredit);
+  lblBetV = Add<TLxLabel>("LBL_BETV", "0", pnlCredit);
+  lblWin = Add<TLxLabel>("LBL_WIN", "WIN", pnlCredit);
+  lblWinV = Add<TLxLabel>("LBL_WINV", "0", pnlCredit);
 
   PayoutList = new TPayoutList(*this, game, features);
 
   if (all || !(features & (fLumioBonus | fAmericanJackpot))) {
-    pnlLogo = Themed<TLxPanel>("PNL_LOGO", nullptr);
+    pnlLogo = Add<TLxPanel>("PNL_LOGO");
     BonusPanel = pnlLogo;
   }
   if (all || (features & fLumioBonus)) {
-    pnlLumio = Themed<TLxPanel>("PNL_LUMIO", nullptr);
-    lblLumio = Label("LBL_LUMIO", pnlLumio, "LUMIO");
-    lblLumioV = Label("LBL_LUMIOV", pnlLumio, "0");
-    lblLumioCard = Label("LBL_LUMIOCARD", pnlLumio, "7");
+    pnlLumio = Add<TLxPanel>("PNL_LUMIO");
+    lblLumio = Add<TLxLabel>("LBL_LUMIO", "LUMIO", pnlLumio);
+    lblLumioV = Add<TLxLabel>("LBL_LUMIOV", "0", pnlLumio);
+    lblLumioCard = Add<TLxLabel>("LBL_LUMIOCARD", "7", pnlLumio);
     for (int32_t i = 1; i <= 10; ++i) {
-      imgLumioStage[static_cast<size_t>(i - 1)] =
-          Lamp("IMG_LUMIOSTAGE_" + IntToStr(i), pnlLumio, "img_jackpotstage");
+      TLxImage* lamp = Add<TLxImage>("IMG_LUMIOSTAGE_" + IntToStr(i), pnlLumio);
+      lamp->Texture.SetFileName("img_jackpotstage");
+      imgLumioStage[static_cast<size_t>(i - 1)] = lamp;
     }
     BonusPanel = pnlLumio;
     DupSwapPanel = pnlLumio;
   }
   if (all || (features & fAmericanJackpot)) {
-    pnlAmericanJackpot = Themed<TLxPanel>("PNL_AMERICANJACKPOT", nullptr);
+    pnlAmericanJackpot = Add<TLxPanel>("PNL_AMERICANJACKPOT");
     lblAmericanMiniBonus =
-        Label("LBL_AMERICANMINIBONUS", pnlAmericanJackpot, "JACKS OR BETTER BONUS");
-    lblAmericanMiniBonusV = Label("LBL_AMERICANMINIBONUSV", pnlAmericanJackpot, "0");
-    lblAmericanJackpot = Label("LBL_AMERICANJACKPOT", pnlAmericanJackpot, "JACKPOT");
-    lblAmericanJackpotV = Label("LBL_AMERICANJACKPOTV", pnlAmericanJackpot, "0");
+        Add<TLxLabel>("LBL_AMERICANMINIBONUS", "JACKS OR BETTER BONUS", pnlAmericanJackpot);
+    lblAmericanMiniBonusV = Add<TLxLabel>("LBL_AMERICANMINIBONUSV", "0", pnlAmericanJackpot);
+    lblAmericanJackpot = Add<TLxLabel>("LBL_AMERICANJACKPOT", "JACKPOT", pnlAmericanJackpot);
+    lblAmericanJackpotV = Add<TLxLabel>("LBL_AMERICANJACKPOTV", "0", pnlAmericanJackpot);
     BonusPanel = pnlAmericanJackpot;
   }
   if (all) {
-    pnlNormalDup = Themed<TLxPanel>("PNL_NORMALDUP", nullptr);
+    pnlNormalDup = Add<TLxPanel>("PNL_NORMALDUP");
     DupSwapPanel = pnlNormalDup;
   }
   if (all || (features & fDoubleUpBar)) {
-    pnlDupBarDup = Themed<TLxPanel>("PNL_DUPBARDUP", nullptr);
+    pnlDupBarDup = Add<TLxPanel>("PNL_DUPBARDUP");
     for (int32_t i = 1; i <= 8; ++i) {
-      imgDupBar[static_cast<size_t>(i - 1)] =
-          Lamp("IMG_DUPBAR_" + IntToStr(i), pnlDupBarDup, "img_dupbar");
+      TLxImage* lamp = Add<TLxImage>("IMG_DUPBAR_" + IntToStr(i), pnlDupBarDup);
+      lamp->Texture.SetFileName("img_dupbar");
+      imgDupBar[static_cast<size_t>(i - 1)] = lamp;
     }
-    lblDupBarWinV = Label("LBL_DUPBARWINV", pnlDupBarDup, "10000");
+    lblDupBarWinV = Add<TLxLabel>("LBL_DUPBARWINV", "10000", pnlDupBarDup);
     DupSwapPanel = pnlDupBarDup;
   }
 
   for (int32_t i = 1; i <= 5; ++i) {
-    auto* card = Themed<TLxCard>("CARD_MAIN_" + IntToStr(i), nullptr);
+    auto* card = Add<TLxCard>("CARD_MAIN_" + IntToStr(i));
     card->Tag = i;
     card->UpdateImage();
     MainCards[static_cast<size_t>(i - 1)] = card;
   }
   for (int32_t i = 1; i <= 5; ++i) {
-    TLxLabel* held = Label("LBL_HOLD_" + IntToStr(i), nullptr, "HELD");
+    TLxLabel* held = Add<TLxLabel>("LBL_HOLD_" + IntToStr(i), "HELD");
     held->Tag = i;
     HeldLabels[static_cast<size_t>(i - 1)] = held;
   }
 
   AddGameLogo(game.IDStr);
 
-  pnlButtons = Themed<TLxPanel>("PNL_BUTTONS", nullptr);
+  pnlButtons = Add<TLxPanel>("PNL_BUTTONS");
   for (int32_t i = 1; i <= 5; ++i) {
-    auto* button = Themed<TLxButton>("BTN_HOLD_" + IntToStr(i), pnlButtons);
-    button->SetCaption("HOLD");
+    auto* button = Add<TLxButton>("BTN_HOLD_" + IntToStr(i), "HOLD", pnlButtons);
     button->Tag = i;
     btnHold[static_cast<size_t>(i - 1)] = button;
   }
-  btnDeal = Themed<TLxButton>("BTN_DEAL", pnlButtons);
-  btnDeal->SetCaption("DEAL");
-  btnBet = Themed<TLxButton>("BTN_BET", pnlButtons);
-  btnBet->SetCaption("BET");
-  btnCashAll = Themed<TLxButton>("BTN_CASHALL", pnlButtons);
-  btnCashAll->SetCaption("CASH");
+  btnDeal = Add<TLxButton>("BTN_DEAL", "DEAL", pnlButtons);
+  btnBet = Add<TLxButton>("BTN_BET", "BET", pnlButtons);
+  btnCashAll = Add<TLxButton>("BTN_CASHALL", "CASH", pnlButtons);
 
   if (all || (features & fThreeDeal)) {
     for (int32_t n = 1; n <= 3; ++n) {
-      imgDealStageL[static_cast<size_t>(n - 1)] =
-          Lamp("IMG_DEALSTAGEL" + IntToStr(n), nullptr, "img_dealstage");
+      TLxImage* lamp = Add<TLxImage>("IMG_DEALSTAGEL" + IntToStr(n));
+      lamp->Texture.SetFileName("img_dealstage");
+      imgDealStageL[static_cast<size_t>(n - 1)] = lamp;
     }
     for (int32_t n = 1; n <= 3; ++n) {
-      imgDealStageR[static_cast<size_t>(n - 1)] =
-          Lamp("IMG_DEALSTAGER" + IntToStr(n), nullptr, "img_dealstage");
+      TLxImage* lamp = Add<TLxImage>("IMG_DEALSTAGER" + IntToStr(n));
+      lamp->Texture.SetFileName("img_dealstage");
+      imgDealStageR[static_cast<size_t>(n - 1)] = lamp;
     }
   }
 
-  imgAdv = Themed<TLxImage>("IMG_ADV", nullptr);
+  imgAdv = Add<TLxImage>("IMG_ADV");
   imgAdv->Texture.SetGroup("LOGO");
   imgAdv->Texture.SetFileName("IMG_ADV");
 }

@@ -97,12 +97,6 @@ class TPokerScene : public TLxGameScene {
   std::array<TLxImage*, 3> imgDealStageL{};
   std::array<TLxImage*, 3> imgDealStageR{};
   TLxImage* imgAdv = nullptr;
-
- private:
-  TLxLabel* Label(const std::string& name, TLxCustomControl* parent, const std::string& caption);
-  TLxImage* Lamp(const std::string& name, TLxCustomControl* parent, const std::string& texture);
-
-  friend class TPayoutList;
 };
 
 }  // namespace lx

@@ -54,15 +54,13 @@ TAnimFade::TAnimFade() {
   TLxCustomControl* mainScene = Host ? Host->GetMainScene() : nullptr;
   FScene = new TLxScene(mainScene);
   FSceneGuard = TLxComponentGuard(FScene);
-  Panel = new TLxPanel(FScene);
-  Panel->SetName("PANEL");
+  Panel = FScene->Add<TLxPanel>("PANEL");
   Panel->SetLeft(0);
   Panel->SetTop(0);
   Panel->SetWidth(Engine ? Engine->Width : 800);
   Panel->SetHeight(Engine ? Engine->Height : 600);
   Panel->SetColor(0);
   Panel->SetAlpha(255);
-  FScene->AddControl(Panel);
   FScene->Background->NoRender = true;
   FScene->Show();
   FScene->BringToFront();

@@ -44,15 +44,13 @@ TLxScene::TLxScene(TLxComponent* owner, const std::string& sceneName) : TLxCusto
   Container = this;
   NoRender = true;
   SetSceneName(sceneName);
-  Background = new TLxImage(this);
-  Background->SetName("IMG_BACKGROUND");
+  Background = Add<TLxImage>("IMG_BACKGROUND");
   Background->SetLeft(0);
   Background->SetTop(0);
   Background->SetWidth(800);
   Background->SetHeight(600);
   Background->Texture.SetName("background");
   Background->SetAutosize(false);
-  AddControl(Background);
 }
 
 TLxScene::~TLxScene() {

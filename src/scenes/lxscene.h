@@ -66,6 +66,23 @@ class TLxScene : public TLxCustomControl {
   // themed control without a texture name takes its own name, one without a texture group the
   // scene's name. Adding a listed control again does nothing.
   void AddControl(TLxCustomControl* control);
+  // The one way to build a themed control: a new T owned by the scene, named, a child of parent
+  // (of Container when parent is null) and listed for theming, in the order of the calls.
+  template <class T>
+  T* Add(const std::string& name, TLxCustomControl* parent = nullptr) {
+    auto* control = new T(this);
+    control->SetName(name);
+    if (parent) control->SetParent(parent);
+    AddControl(control);
+    return control;
+  }
+  // The same with its caption (buttons, labels, check boxes, menus).
+  template <class T>
+  T* Add(const std::string& name, const std::string& caption, TLxCustomControl* parent = nullptr) {
+    T* control = Add<T>(name, parent);
+    control->SetCaption(caption);
+    return control;
+  }
   // Lists the control last (it is themed last).
   void MoveControlToEnd(TLxCustomControl* control);
   // The first listed control whose name equals the argument exactly, or nullptr.

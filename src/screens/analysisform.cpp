@@ -11,7 +11,6 @@
 #include "poker/pokeranalysis.h"
 #include "poker/pokerdata.h"
 #include "screens/modalwindow.h"
-#include "screens/windowcontrols.h"
 
 namespace lx {
 
@@ -25,14 +24,12 @@ std::string Fixed(double v, int digits) {
 
 TLxListBox* AddList(TfrmAnalysis& window, const char* name,
                     const std::vector<std::pair<const char*, int32_t>>& columns) {
-  auto* list = new TLxListBox(&window);
-  list->SetName(name);
+  auto* list = window.Add<TLxListBox>(name);
   list->Column(0)->Caption = columns[0].first;
   list->Column(0)->Width = columns[0].second;
   for (size_t i = 1; i < columns.size(); ++i)
     list->AddColumn(columns[i].first)->Width = columns[i].second;
   list->SetShowHeader(true);
-  window.AddControl(list);
   return list;
 }
 
@@ -41,18 +38,14 @@ TLxListBox* AddList(TfrmAnalysis& window, const char* name,
 TfrmAnalysis::TfrmAnalysis(TLxComponent* mainScene, TPoker& poker)
     : TLxFrame(mainScene), Poker(poker) {
   SetSceneName("ANALYSIS");
-  UseOwnWindowPicture(*this);
+  UseOwnWindowPicture();
   Caption->SetCaption("ANALYSIS: " + poker.GameInfo->Title);
-  for (size_t i = 0; i < 5; ++i) {
-    auto* card = new TLxCard(this);
-    card->SetName("CARD_" + std::to_string(i + 1));
-    AddControl(card);
-    Cards[i] = card;
-  }
-  LblDraw = AddLabel(*this, "LBL_DRAW", "");
+  for (size_t i = 0; i < 5; ++i) Cards[i] = Add<TLxCard>("CARD_" + std::to_string(i + 1));
+  LblDraw = Add<TLxLabel>("LBL_DRAW", "");
   LbHolds = AddList(*this, "LB_HOLDS", {{"HOLD", 250}, {"VALUE PER COIN", 130}, {"BETS", 60}});
   LbFinal = AddList(*this, "LB_FINAL", {{"FINAL HAND", 190}, {"CHANCE %", 100}});
-  BtnClose = AddButton(*this, "BTN_CLOSE", "CLOSE", [this](TLxCustomControl*) { Close(); });
+  BtnClose = Add<TLxButton>("BTN_CLOSE", "CLOSE");
+  BtnClose->OnClick = [this](TLxCustomControl*) { Close(); };
 
   LoadTheme(Settings ? Settings->ThemeName : std::string());
 

@@ -7,21 +7,20 @@
 #include "persistence/lxsettings.h"
 #include "persistence/playersunit.h"
 #include "screens/modalwindow.h"
-#include "screens/windowcontrols.h"
 
 namespace lx {
 
 TfrmCredit::TfrmCredit(TLxComponent* mainScene, TLxGame& game) : TLxFrame(mainScene), Game(game) {
   SetSceneName("CREDIT");
-  UseOwnWindowPicture(*this);
-  LblBank = AddLabel(*this, "LBL_BANK", "BANK:");
-  LblBankV = AddLabel(*this, "LBL_BANKV", "0");
-  LblGameTitle = AddLabel(*this, "LBL_GAMETITLE", "Current game is : ");
-  LblCredit = AddLabel(*this, "LBL_CREDIT", "CREDIT:");
-  LblCreditV = AddLabel(*this, "LBL_CREDITV", "0");
+  UseOwnWindowPicture();
+  LblBank = Add<TLxLabel>("LBL_BANK", "BANK:");
+  LblBankV = Add<TLxLabel>("LBL_BANKV", "0");
+  LblGameTitle = Add<TLxLabel>("LBL_GAMETITLE", "Current game is : ");
+  LblCredit = Add<TLxLabel>("LBL_CREDIT", "CREDIT:");
+  LblCreditV = Add<TLxLabel>("LBL_CREDITV", "0");
   auto add = [this](const char* name, const char* caption, int32_t amount) {
-    TLxButton* button =
-        AddButton(*this, name, caption, [this](TLxCustomControl* sender) { Add(sender); });
+    TLxButton* button = Add<TLxButton>(name, caption);
+    button->OnClick = [this](TLxCustomControl* sender) { AddCredit(sender); };
     button->Tag = amount;
     button->Texture.SetName("BTN_COIN");
     return button;
@@ -29,8 +28,8 @@ TfrmCredit::TfrmCredit(TLxComponent* mainScene, TLxGame& game) : TLxFrame(mainSc
   BtnAdd100 = add("BTN_ADD100", "100", 100);
   BtnAdd1000 = add("BTN_ADD1000", "1000", 1000);
   BtnAdd10000 = add("BTN_ADD10000", "10000", 10000);
-  BtnClose =
-      AddButton(*this, "BTN_CLOSE", "CLOSE", [this](TLxCustomControl*) { CloseWith(mrCancel); });
+  BtnClose = Add<TLxButton>("BTN_CLOSE", "CLOSE");
+  BtnClose->OnClick = [this](TLxCustomControl*) { CloseWith(mrCancel); };
   RefreshFields();
   LoadTheme(Settings ? Settings->ThemeName : std::string());
 }
@@ -43,7 +42,7 @@ void TfrmCredit::RefreshFields() {
   LblCreditV->SetCaption(std::to_string(data ? data->Credit : 0u));
 }
 
-void TfrmCredit::Add(TLxCustomControl* sender) {
+void TfrmCredit::AddCredit(TLxCustomControl* sender) {
   const auto* button = dynamic_cast<TLxButton*>(sender);
   if (!button || button->Tag <= 0) return;
   // The message box of a refusal runs its own loop: this window may be gone afterwards.

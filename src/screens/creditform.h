@@ -20,7 +20,7 @@ class TfrmCredit : public TLxFrame {
   void RefreshFields();
   // The add buttons: the button's Tag moves from the bank into the credit (the game refuses
   // with a message when the bank holds less).
-  void Add(TLxCustomControl* sender);
+  void AddCredit(TLxCustomControl* sender);
 
   TLxGame& Game;
   TLxLabel* LblBank = nullptr;

@@ -9,7 +9,6 @@
 #include "persistence/lxsettings.h"
 #include "platform/lxhtmlview.h"
 #include "screens/modalwindow.h"
-#include "screens/windowcontrols.h"
 #include "shell/lxcore.h"
 
 namespace lx {
@@ -28,20 +27,18 @@ std::string HelpStartPage() {
 
 TfrmHelp::TfrmHelp(TLxComponent* mainScene) : TLxFrame(mainScene) {
   SetSceneName("HELP");
-  UseOwnWindowPicture(*this);
+  UseOwnWindowPicture();
   Caption->SetCaption("HELP");
 
-  BtnClose =
-      AddButton(*this, "BTN_CLOSE", "CLOSE", [this](TLxCustomControl*) { CloseWith(mrCancel); });
-  BtnScrollUp = AddButton(*this, "BTN_SCROLLUP", "U",
-                          [this](TLxCustomControl*) { ScrollBy(-HelpScrollStep); });
-  BtnScrollDown = AddButton(*this, "BTN_SCROLLDOWN", "D",
-                            [this](TLxCustomControl*) { ScrollBy(HelpScrollStep); });
+  BtnClose = Add<TLxButton>("BTN_CLOSE", "CLOSE");
+  BtnClose->OnClick = [this](TLxCustomControl*) { CloseWith(mrCancel); };
+  BtnScrollUp = Add<TLxButton>("BTN_SCROLLUP", "U");
+  BtnScrollUp->OnClick = [this](TLxCustomControl*) { ScrollBy(-HelpScrollStep); };
+  BtnScrollDown = Add<TLxButton>("BTN_SCROLLDOWN", "D");
+  BtnScrollDown->OnClick = [this](TLxCustomControl*) { ScrollBy(HelpScrollStep); };
 
-  PnlHtmlView = new TLxPanel(this);
-  PnlHtmlView->SetName("PNL_HTMLVIEW");
+  PnlHtmlView = Add<TLxPanel>("PNL_HTMLVIEW");
   PnlHtmlView->SetAutosize(true);
-  AddControl(PnlHtmlView);
 
   Viewer = std::make_unique<TLxHtmlViewer>();
   const int32_t width = Engine ? Engine->Width : 800;

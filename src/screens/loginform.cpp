@@ -5,7 +5,7 @@
 #include "gui/lxmessageframe.h"
 #include "persistence/lxsettings.h"
 #include "persistence/playersunit.h"
-#include "screens/lxformcontrols.h"
+#include "screens/modalwindow.h"
 #include "screens/profileform.h"
 
 namespace lx {
@@ -13,15 +13,14 @@ namespace lx {
 TfrmLogin::TfrmLogin(TLxComponent* mainScene) : TLxFrame(mainScene) {
   SetSceneName("LOGIN");
   Caption->SetCaption("LOGIN");
-  TFormControls add(*this);
-  BtnLogin = add.Button("BTN_LOGIN", "LOGIN");
-  BtnNewPlayer = add.Button("BTN_NEWPLAYER", "NEW PLAYER");
-  BtnDeletePlayer = add.Button("BTN_DELETEPLAYER", "DELETE PLAYER");
-  BtnClose = add.Button("BTN_CLOSE", "EXIT");
-  LblPlayerName = add.Label("LBL_PLAYERNAME", "Player name:");
-  CboPlayerName = add.ComboBox("CBO_PLAYERNAME");
-  LblPassword = add.Label("LBL_PASSWORD", "Password:");
-  EdtPassword = add.Edit("EDT_PASSWORD");
+  BtnLogin = Add<TLxButton>("BTN_LOGIN", "LOGIN");
+  BtnNewPlayer = Add<TLxButton>("BTN_NEWPLAYER", "NEW PLAYER");
+  BtnDeletePlayer = Add<TLxButton>("BTN_DELETEPLAYER", "DELETE PLAYER");
+  BtnClose = Add<TLxButton>("BTN_CLOSE", "EXIT");
+  LblPlayerName = Add<TLxLabel>("LBL_PLAYERNAME", "Player name:");
+  CboPlayerName = Add<TLxComboBox>("CBO_PLAYERNAME");
+  LblPassword = Add<TLxLabel>("LBL_PASSWORD", "Password:");
+  EdtPassword = Add<TLxEdit>("EDT_PASSWORD");
   // Its drop-down list covers the controls added after it.
   CboPlayerName->BringToFront();
 

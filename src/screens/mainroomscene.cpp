@@ -19,32 +19,15 @@ namespace lx {
 
 namespace {
 
-template <class T>
-T* Make(TLxScene* scene, TLxCustomControl* parent, const std::string& name) {
-  auto* control = new T(scene);
-  control->SetName(name);
-  if (parent) control->SetParent(parent);
-  scene->AddControl(control);
-  return control;
-}
-
-TLxLabel* MakeLabel(TLxScene* scene, TLxCustomControl* parent, const std::string& name,
-                    const std::string& caption) {
-  auto* label = Make<TLxLabel>(scene, parent, name);
-  label->SetCaption(caption);
-  return label;
-}
-
 TLxButton* MakeButton(TLxScene* scene, const std::string& name, const std::string& caption,
                       const std::string& hint) {
-  auto* button = Make<TLxButton>(scene, nullptr, name);
-  button->SetCaption(caption);
+  auto* button = scene->Add<TLxButton>(name, caption);
   button->Hint = hint;
   return button;
 }
 
 TLxLabel* MakeMarquee(TLxScene* scene, const std::string& name, const std::string& caption) {
-  auto* label = MakeLabel(scene, nullptr, name, caption);
+  auto* label = scene->Add<TLxLabel>(name, caption);
   label->SetWordWrap(false);
   label->SetScrollMode(2);
   return label;
@@ -77,7 +60,9 @@ TMainRoomScene::TMainRoomScene(TLxComponent* owner, TLxCasino* casino)
   if (casino) {
     for (TGameInfo* game : casino->Games) {
       // A slot machine whose strips a normal spin cannot fill is not offered.
-      if (game->Group && game->Group->GroupID == 2 && !SlotTypeCanSpin(game->GameType)) continue;
+      if (game->Group && game->Group->GroupID == GroupSlotMachines &&
+          !SlotTypeCanSpin(game->GameType))
+        continue;
       if (static_cast<int32_t>(Games.size()) == MainRoomMaxGames) {
         Log("ERROR: " + casino->CasinoID + " offers more than 16 games");
         break;
@@ -91,23 +76,22 @@ TMainRoomScene::TMainRoomScene(TLxComponent* owner, TLxCasino* casino)
   psLogo2->SetSpeedCode(0);
   psLogo3 = MakeParticles(this, "PS_LOGO3", ParticleFireworks);
 
-  pnlGamePreview = Make<TLxPanel>(this, nullptr, "PNL_GAMEPREVIEW");
+  pnlGamePreview = Add<TLxPanel>("PNL_GAMEPREVIEW");
   pnlGamePreview->SetVisible(false);
-  imgGamePreview = Make<TLxScrollingImage>(this, pnlGamePreview, "IMG_GAMEPREVIEW");
+  imgGamePreview = Add<TLxScrollingImage>("IMG_GAMEPREVIEW", pnlGamePreview);
   imgGamePreview->SetItemHeight(PreviewFrameHeight);
-  pnlGamePreviewInfo = Make<TLxPanel>(this, pnlGamePreview, "PNL_GAMEPREVIEWINFO");
-  lblGameTitle = MakeLabel(this, pnlGamePreviewInfo, "LBL_GAMETITLE", "");
-  lblGameDescription = MakeLabel(this, pnlGamePreviewInfo, "LBL_GAMEDESCRIPTION", "");
+  pnlGamePreviewInfo = Add<TLxPanel>("PNL_GAMEPREVIEWINFO", pnlGamePreview);
+  lblGameTitle = Add<TLxLabel>("LBL_GAMETITLE", "", pnlGamePreviewInfo);
+  lblGameDescription = Add<TLxLabel>("LBL_GAMEDESCRIPTION", "", pnlGamePreviewInfo);
 
-  for (const char* name : {"IMG_CUSTOM2", "IMG_CUSTOM3", "IMG_CUSTOM1"})
-    Make<TLxImage>(this, nullptr, name);
-  imgLogo = Make<TLxImage>(this, nullptr, "IMG_LOGO");
-  for (const char* name : {"IMG_LOGO2", "IMG_CUSTOM4"}) Make<TLxImage>(this, nullptr, name);
+  for (const char* name : {"IMG_CUSTOM2", "IMG_CUSTOM3", "IMG_CUSTOM1"}) Add<TLxImage>(name);
+  imgLogo = Add<TLxImage>("IMG_LOGO");
+  for (const char* name : {"IMG_LOGO2", "IMG_CUSTOM4"}) Add<TLxImage>(name);
 
-  pnlPlayer = Make<TLxPanel>(this, nullptr, "PNL_PLAYER");
-  lblFullName = MakeLabel(this, pnlPlayer, "LBL_FULLNAME", "FULL NAME");
-  lblBank = MakeLabel(this, pnlPlayer, "LBL_BANK", "BANK");
-  lblBankV = MakeLabel(this, pnlPlayer, "LBL_BANKV", "5000$");
+  pnlPlayer = Add<TLxPanel>("PNL_PLAYER");
+  lblFullName = Add<TLxLabel>("LBL_FULLNAME", "FULL NAME", pnlPlayer);
+  lblBank = Add<TLxLabel>("LBL_BANK", "BANK", pnlPlayer);
+  lblBankV = Add<TLxLabel>("LBL_BANKV", "5000$", pnlPlayer);
 
   lblScrollWelcome = MakeMarquee(this, "LBL_SCROLLWELCOME",
                                  std::string(83, ' ') + "TESSARO 2005 - VIDEO SLOTS EDITION");
@@ -121,30 +105,25 @@ TMainRoomScene::TMainRoomScene(TLxComponent* owner, TLxCasino* casino)
   btnHelp = MakeButton(this, "BTN_HELP", "HELP", "DISPLAYS THE HELP WINDOW");
   btnExitGame = MakeButton(this, "BTN_EXITGAME", "EXIT", "EXISTS TESSARO CASINO ...");
 
-  mnuVideoPoker = Make<TLxMenu>(this, nullptr, "MENU_VIDEOPOKER");
-  mnuVideoPoker->SetCaption("Video Poker");
-  mnuSlots = Make<TLxMenu>(this, nullptr, "MENU_SLOTS");
-  mnuSlots->SetCaption("Slots");
+  mnuVideoPoker = Add<TLxMenu>("MENU_VIDEOPOKER", "Video Poker");
+  mnuSlots = Add<TLxMenu>("MENU_SLOTS", "Slots");
   for (TLxMenu* menu : {mnuVideoPoker, mnuSlots}) {
-    const int32_t group = menu == mnuVideoPoker ? 1 : 2;
+    const int32_t group = menu == mnuVideoPoker ? GroupVideoPoker : GroupSlotMachines;
     for (TGameInfo* game : Games) {
       if (!game->Group || game->Group->GroupID != group) continue;
-      auto* item = new TLxMenuItem(this);
-      item->SetName("MENU_" + game->IDStr);
-      item->SetCaption(game->Title);
+      auto* item = Add<TLxMenuItem>("MENU_" + game->IDStr, game->Title, menu);
       item->Tag = game->GameType;
       menu->AddItem(item);
-      AddControl(item);
       GameItems.push_back(item);
     }
   }
 
   for (TGameInfo* game : Games) {
-    auto* image = Make<TLxImage>(this, nullptr, "IMG_GAME_" + game->IDStr);
+    auto* image = Add<TLxImage>("IMG_GAME_" + game->IDStr);
     image->Tag = game->GameType;
     image->Hint = game->Title;
     GameImages.push_back(image);
-    auto* back = Make<TLxImage>(this, nullptr, "IMG_GAMELOGOBACK");
+    auto* back = Add<TLxImage>("IMG_GAMELOGOBACK");
     back->Tag = game->GameType;
     back->HitTest = false;
     GameBacks.push_back(back);

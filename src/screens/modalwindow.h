@@ -1,7 +1,9 @@
-// Opening a window of the screens: created over the main scene, shown modally, freed.
+// Opening a window of the screens (created over the main scene, shown modally, freed), and
+// asking the player through the message dialog.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <utility>
 
 #include "gui/lxframe.h"
@@ -11,6 +13,12 @@ namespace lx {
 
 // The window's modal result; mrNone without a main scene. The window may be freed inside its
 // own loop (the program ends); it is then not freed twice.
+// The message dialog with the buttons (mbYes, mbNo, mbOk ...); its result, mrNone without a
+// main window.
+inline int32_t AskUser(const std::string& text, int32_t buttons) {
+  return Host ? Host->MessageBox(text, 0, buttons) : mrNone;
+}
+
 template <class TWindow, class... TArgs>
 int32_t ShowModalWindow(TArgs&&... args) {
   if (!Host || !Host->GetMainScene()) return mrNone;

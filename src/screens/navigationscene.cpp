@@ -10,29 +10,16 @@ namespace {
 // The menu bar's number: pointing at another of its menus while one is open opens that one.
 constexpr int32_t NavigationMenuBar = 1;
 
-template <class T>
-T* Make(TLxScene* scene, TLxCustomControl* parent, const std::string& name) {
-  auto* control = new T(scene);
-  control->SetName(name);
-  if (parent) control->SetParent(parent);
-  scene->AddControl(control);
-  return control;
-}
-
 TLxMenu* MakeMenu(TLxScene* scene, const std::string& name, const std::string& caption) {
-  auto* menu = Make<TLxMenu>(scene, nullptr, name);
-  menu->SetCaption(caption);
+  auto* menu = scene->Add<TLxMenu>(name, caption);
   menu->MenuBarGroup = NavigationMenuBar;
   return menu;
 }
 
 TLxMenuItem* MakeItem(TLxScene* scene, TLxMenu* menu, const std::string& name,
                       const std::string& caption) {
-  auto* item = new TLxMenuItem(scene);
-  item->SetName(name);
-  item->SetCaption(caption);
+  auto* item = scene->Add<TLxMenuItem>(name, caption, menu);
   menu->AddItem(item);
-  scene->AddControl(item);
   return item;
 }
 
@@ -40,8 +27,7 @@ TLxMenuItem* MakeItem(TLxScene* scene, TLxMenu* menu, const std::string& name,
 
 TNavigationScene::TNavigationScene(TLxComponent* owner) : TLxScene(owner, "NAVIGATION") {
   Background->NoRender = true;
-  lblHint = Make<TLxLabel>(this, nullptr, "LBL_HINT");
-  lblHint->SetCaption("HINT");
+  lblHint = Add<TLxLabel>("LBL_HINT", "HINT");
   // Shown with the first hint: before the pointer has entered a control the line is empty.
   lblHint->SetVisible(false);
   mnuFile = MakeMenu(this, "MENU_FILE", "FILE");
@@ -59,15 +45,15 @@ TNavigationScene::TNavigationScene(TLxComponent* owner) : TLxScene(owner, "NAVIG
   mnuHelpLocal = MakeItem(this, mnuHelp, "MENU_HELPLOCAL", "Help...");
   mnuHomePage = MakeItem(this, mnuHelp, "MENU_HOMEPAGE", "Tessaro 2005 Home Page");
   mnuAbout = MakeItem(this, mnuHelp, "MENU_ABOUT", "About...");
-  btnCredit = Make<TLxButton>(this, nullptr, "BTN_CREDIT");
-  btnCashOut = Make<TLxButton>(this, nullptr, "BTN_CASHOUT");
-  btnExitGame = Make<TLxButton>(this, nullptr, "BTN_EXITGAME");
-  pnlPopupMessage = Make<TLxPanel>(this, nullptr, "PNL_POPUPMESSAGE");
+  btnCredit = Add<TLxButton>("BTN_CREDIT");
+  btnCashOut = Add<TLxButton>("BTN_CASHOUT");
+  btnExitGame = Add<TLxButton>("BTN_EXITGAME");
+  pnlPopupMessage = Add<TLxPanel>("PNL_POPUPMESSAGE");
   pnlPopupMessage->SetVisible(false);
-  imgPopupMessage = Make<TLxImage>(this, pnlPopupMessage, "IMG_POPUPMESSAGE");
+  imgPopupMessage = Add<TLxImage>("IMG_POPUPMESSAGE", pnlPopupMessage);
   imgPopupMessage->Texture.SetName("IMG_PLAYER");
   imgPopupMessage->Texture.SetGroup("Players");
-  lblPopupMessage = Make<TLxLabel>(this, pnlPopupMessage, "LBL_POPUPMESSAGE");
+  lblPopupMessage = Add<TLxLabel>("LBL_POPUPMESSAGE", pnlPopupMessage);
 }
 
 }  // namespace lx

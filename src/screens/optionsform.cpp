@@ -9,7 +9,6 @@
 #include "persistence/lxtraining.h"
 #include "persistence/playersunit.h"
 #include "screens/modalwindow.h"
-#include "screens/windowcontrols.h"
 #include "shell/lxaudio.h"
 #include "shell/lxcore.h"
 
@@ -36,42 +35,41 @@ void RestartMusic(int32_t volume, bool enabled) {
 
 TfrmOptions::TfrmOptions(TLxComponent* mainScene) : TLxFrame(mainScene) {
   SetSceneName("OPTIONS");
-  UseOwnWindowPicture(*this);
+  UseOwnWindowPicture();
   Caption->SetCaption("OPTIONS");
   auto gauge = [this](const char* name) {
-    auto* p = new TLxProgressBar(this);
-    p->SetName(name);
+    auto* p = Add<TLxProgressBar>(name);
     p->SetMin(0);
     p->SetMax(100);
-    AddControl(p);
     return p;
   };
-  BtnClose = AddButton(*this, "BTN_CLOSE", "Close", [this](TLxCustomControl*) {
+  BtnClose = Add<TLxButton>("BTN_CLOSE", "Close");
+  BtnClose->OnClick = [this](TLxCustomControl*) {
     if (Settings) Settings->Save();
     Close();
-  });
-  CbFullScreen = AddCheckBox(*this, "CB_FULLSCREEN", "Fullscreen",
-                             [this](TLxCustomControl*) { FullScreenClicked(); });
-  LblSound = AddLabel(*this, "LBL_SOUND", "SOUND");
-  CbSoundEnabled = AddCheckBox(*this, "CB_SOUNDENABLED", "Enable",
-                               [this](TLxCustomControl*) { SoundEnabledClicked(); });
+  };
+  CbFullScreen = Add<TLxCheckBox>("CB_FULLSCREEN", "Fullscreen");
+  CbFullScreen->OnClick = [this](TLxCustomControl*) { FullScreenClicked(); };
+  LblSound = Add<TLxLabel>("LBL_SOUND", "SOUND");
+  CbSoundEnabled = Add<TLxCheckBox>("CB_SOUNDENABLED", "Enable");
+  CbSoundEnabled->OnClick = [this](TLxCustomControl*) { SoundEnabledClicked(); };
   PbSoundVolume = gauge("PB_SOUNDVOLUME");
-  BtnSoundUp =
-      AddButton(*this, "BTN_SOUNDUP", "+", [this](TLxCustomControl*) { SoundVolume(true); });
-  BtnSoundDown =
-      AddButton(*this, "BTN_SOUNDDOWN", "-", [this](TLxCustomControl*) { SoundVolume(false); });
-  LblMusic = AddLabel(*this, "LBL_MUSIC", "MUSIC");
-  CbMusicEnabled = AddCheckBox(*this, "CB_MUSICENABLED", "Enable",
-                               [this](TLxCustomControl*) { MusicEnabledClicked(); });
+  BtnSoundUp = Add<TLxButton>("BTN_SOUNDUP", "+");
+  BtnSoundUp->OnClick = [this](TLxCustomControl*) { SoundVolume(true); };
+  BtnSoundDown = Add<TLxButton>("BTN_SOUNDDOWN", "-");
+  BtnSoundDown->OnClick = [this](TLxCustomControl*) { SoundVolume(false); };
+  LblMusic = Add<TLxLabel>("LBL_MUSIC", "MUSIC");
+  CbMusicEnabled = Add<TLxCheckBox>("CB_MUSICENABLED", "Enable");
+  CbMusicEnabled->OnClick = [this](TLxCustomControl*) { MusicEnabledClicked(); };
   PbMusicVolume = gauge("PB_MUSICVOLUME");
-  BtnMusicUp =
-      AddButton(*this, "BTN_MUSICUP", "+", [this](TLxCustomControl*) { MusicVolume(true); });
-  BtnMusicDown =
-      AddButton(*this, "BTN_MUSICDOWN", "-", [this](TLxCustomControl*) { MusicVolume(false); });
-  CbCardsEffects = AddCheckBox(*this, "CB_CARDSEFFECTS", "Fast Play",
-                               [this](TLxCustomControl*) { CardEffectsClicked(); });
-  CbTraining = AddCheckBox(*this, "CB_TRAINING", "Training mode",
-                           [this](TLxCustomControl*) { TrainingClicked(); });
+  BtnMusicUp = Add<TLxButton>("BTN_MUSICUP", "+");
+  BtnMusicUp->OnClick = [this](TLxCustomControl*) { MusicVolume(true); };
+  BtnMusicDown = Add<TLxButton>("BTN_MUSICDOWN", "-");
+  BtnMusicDown->OnClick = [this](TLxCustomControl*) { MusicVolume(false); };
+  CbCardsEffects = Add<TLxCheckBox>("CB_CARDSEFFECTS", "Fast Play");
+  CbCardsEffects->OnClick = [this](TLxCustomControl*) { CardEffectsClicked(); };
+  CbTraining = Add<TLxCheckBox>("CB_TRAINING", "Training mode");
+  CbTraining->OnClick = [this](TLxCustomControl*) { TrainingClicked(); };
 
   LoadTheme(Settings ? Settings->ThemeName : std::string());
 

@@ -8,7 +8,7 @@
 #include "persistence/lxcasinomanager.h"
 #include "persistence/lxsettings.h"
 #include "persistence/playersunit.h"
-#include "screens/lxformcontrols.h"
+#include "screens/modalwindow.h"
 
 namespace lx {
 
@@ -32,28 +32,22 @@ bool NameTakenByOther(const TLxPlayers& players, const std::string& name, const 
 TfrmProfile::TfrmProfile(TLxComponent* mainScene) : TLxFrame(mainScene) {
   SetSceneName("PROFILE");
   Caption->SetCaption("PROFILE");
-  TFormControls add(*this);
-  BtnClose = add.Button("BTN_CLOSE", "OK");
-  BtnCancel = add.Button("BTN_CANCEL", "CANCEL");
-  LblFirstName = add.Label("LBL_FISTNAME", "Firstname:");
-  LblLastName = add.Label("LBL_LASTNAME", "Lastname:");
-  LblUserName = add.Label("LBL_USERNAME", "Username:");
-  EdtFirstName = add.Edit("EDT_FISTNAME");
-  EdtLastName = add.Edit("EDT_LASTNAME");
-  EdtUserName = add.Edit("EDT_USERNAME");
-  LblPassword = add.Label("LBL_PASSWORD", "Password:");
-  LblPassword2 = add.Label("LBL_PASSWORD2", "Verify Password:");
-  EdtPassword = add.Edit("EDT_PASSWORD");
-  EdtPassword2 = add.Edit("EDT_PASSWORD2");
-  ImgPlayer = new TLxImage(this);
-  ImgPlayer->SetName("IMG_PLAYER");
+  BtnClose = Add<TLxButton>("BTN_CLOSE", "OK");
+  BtnCancel = Add<TLxButton>("BTN_CANCEL", "CANCEL");
+  LblFirstName = Add<TLxLabel>("LBL_FISTNAME", "Firstname:");
+  LblLastName = Add<TLxLabel>("LBL_LASTNAME", "Lastname:");
+  LblUserName = Add<TLxLabel>("LBL_USERNAME", "Username:");
+  EdtFirstName = Add<TLxEdit>("EDT_FISTNAME");
+  EdtLastName = Add<TLxEdit>("EDT_LASTNAME");
+  EdtUserName = Add<TLxEdit>("EDT_USERNAME");
+  LblPassword = Add<TLxLabel>("LBL_PASSWORD", "Password:");
+  LblPassword2 = Add<TLxLabel>("LBL_PASSWORD2", "Verify Password:");
+  EdtPassword = Add<TLxEdit>("EDT_PASSWORD");
+  EdtPassword2 = Add<TLxEdit>("EDT_PASSWORD2");
+  ImgPlayer = Add<TLxImage>("IMG_PLAYER");
   ImgPlayer->Texture.SetGroup("Players");  // the profile pictures
-  AddControl(ImgPlayer);
-  BtnNext = add.Button("BTN_NEXT", "Next image");
-  CbAutoLogin = new TLxCheckBox(this);
-  CbAutoLogin->SetName("CB_AUTOLOGIN");
-  CbAutoLogin->SetCaption("Automatically login with this player");
-  AddControl(CbAutoLogin);
+  BtnNext = Add<TLxButton>("BTN_NEXT", "Next image");
+  CbAutoLogin = Add<TLxCheckBox>("CB_AUTOLOGIN", "Automatically login with this player");
 
   LoadTheme(Settings ? Settings->ThemeName : std::string());
   const TLxPlayer* current = Players ? Players->CurrentPlayer : nullptr;

@@ -14,7 +14,6 @@
 #include "persistence/lxtraining.h"
 #include "persistence/playersunit.h"
 #include "screens/modalwindow.h"
-#include "screens/windowcontrols.h"
 
 namespace lx {
 
@@ -32,13 +31,11 @@ namespace {
 
 TLxListBox* AddList(TfrmStatistics& window, const char* name, const char* firstColumn,
                     int32_t firstWidth, const std::vector<std::pair<const char*, int32_t>>& more) {
-  auto* list = new TLxListBox(&window);
-  list->SetName(name);
+  auto* list = window.Add<TLxListBox>(name);
   list->Column(0)->Caption = firstColumn;
   if (firstWidth > 0) list->Column(0)->Width = firstWidth;
   for (const auto& [caption, width] : more) list->AddColumn(caption)->Width = width;
   list->SetShowHeader(true);
-  window.AddControl(list);
   return list;
 }
 
@@ -56,17 +53,17 @@ TLxListBoxItem* AddRow(TLxListBox& list, const std::string& caption,
 TfrmStatistics::TfrmStatistics(TLxComponent* mainScene, TLxCasino* casino, TLxGame* game)
     : TLxFrame(mainScene), CurrentGame(game) {
   SetSceneName("STATISTICS");
-  UseOwnWindowPicture(*this);
+  UseOwnWindowPicture();
   Caption->SetCaption("STATISTICS");
-  BtnClose = AddButton(*this, "BTN_CLOSE", "CLOSE");
+  BtnClose = Add<TLxButton>("BTN_CLOSE", "CLOSE");
   LbPlayers = AddList(*this, "LB_PLAYERS", "PLAYERS", 0, {});
   LbGames = AddList(*this, "LB_GAMES", "GAME", 300,
                     {{"CREDIT IN", 110}, {"CREDIT OUT", 110}, {"%", 100}});
   LbHands = AddList(*this, "LB_HANDS", "HAND", 300, {{"COUNT", 110}, {"%", 110}});
   LbHands->Enabled = false;
-  CbCurrentSession = AddCheckBox(*this, "CB_CURRENTSESSION", "Show only the current game");
-  CbTraining = AddCheckBox(*this, "CB_TRAINING", "Training scores",
-                           [this](TLxCustomControl*) { FillHands(); });
+  CbCurrentSession = Add<TLxCheckBox>("CB_CURRENTSESSION", "Show only the current game");
+  CbTraining = Add<TLxCheckBox>("CB_TRAINING", "Training scores");
+  CbTraining->OnClick = [this](TLxCustomControl*) { FillHands(); };
 
   LoadTheme(Settings ? Settings->ThemeName : std::string());
 

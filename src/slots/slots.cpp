@@ -8,6 +8,7 @@
 #include "gamecore/lxcard.h"
 #include "gamecore/lxdoubleup.h"
 #include "gui/lxhost.h"
+#include "gui/lxkeycommand.h"
 #include "persistence/lxapplication.h"
 #include "persistence/lxsettings.h"
 #include "shell/lxaudio.h"
@@ -18,18 +19,6 @@
 namespace lx {
 
 namespace {
-
-constexpr uint16_t KeyOne = 49;
-constexpr uint16_t KeyB = 66;
-constexpr uint16_t KeyC = 67;
-constexpr uint16_t KeyE = 69;
-constexpr uint16_t KeyG = 71;
-constexpr uint16_t KeyM = 77;
-constexpr uint16_t KeyN = 78;
-constexpr uint16_t KeyP = 80;
-constexpr uint16_t KeyV = 86;
-constexpr uint16_t KeyX = 88;
-constexpr uint16_t KeyZ = 90;
 
 bool DevMode() {
   return AppInfo && AppInfo->DevMode;
@@ -189,59 +178,47 @@ void TSlots::PlaySound(const std::string& name) {
 
 // ---- commands ----
 
+namespace {
+
+// The machine keys; a key is added here and nowhere else.
+constexpr TLxKeyCommand<TSlots> kSlotKeys[] = {
+    {'M', 0, false, [](TSlots& s) { s.Spin(); }},
+    {'Z', 0, false, [](TSlots& s) { s.AddBet(1); }},
+    {'X', 0, false, [](TSlots& s) { s.AddBet(2); }},
+    {'N', 0, false, [](TSlots& s) { s.Cash(); }},
+    {'C', 0, false, [](TSlots& s) { s.HoldPressed(1); }},
+    {'V', 0, false, [](TSlots& s) { s.HoldPressed(2); }},
+    {'B', 0, false, [](TSlots& s) { s.HoldPressed(3); }},
+    {'1', 0, true, [](TSlots& s) { s.ShowLineMarkers(); }},
+    {'E', 0, true, [](TSlots& s) { s.LogLines(); }},
+    {'G', 0, true, [](TSlots& s) { s.Evaluate(); }},
+    {'P', 0, true,
+     [](TSlots& s) {
+       s.AutoPlay = !s.AutoPlay;
+       if (Sounds) Sounds->PlaySound("SND_SLOTNOWIN");
+     }},
+};
+
+}  // namespace
+
 bool TSlots::KeyDown(uint16_t key, uint8_t shift) {
-  (void)shift;
-  switch (key) {
-    case KeyM:
-      Spin();
-      return true;
-    case KeyZ:
-      AddBet(1);
-      return true;
-    case KeyX:
-      AddBet(2);
-      return true;
-    case KeyN:
-      Cash();
-      return true;
-    case KeyC:
-      HoldPressed(1);
-      return true;
-    case KeyV:
-      HoldPressed(2);
-      return true;
-    case KeyB:
-      HoldPressed(3);
-      return true;
-    default:
-      break;
-  }
-  if (!DevMode()) return false;
-  switch (key) {
-    case KeyOne:
-      for (int32_t k = 1; k <= Scene->MarkerCount; ++k)
-        Scene->LineMarkers[static_cast<size_t>(k)]->ShowFor(100);
-      return true;
-    case KeyE:
-      Log("SLOTLINES");
-      for (const TSlotLine& line : Lines) {
-        std::string names;
-        for (TLxReel* reel : line.Cells) {
-          TLxReelItemInfo* symbol = reel ? reel->CurrentSymbol() : nullptr;
-          names += (names.empty() ? "" : " ") + (symbol ? symbol->TextureName : std::string("-"));
-        }
-        Log(names);
-      }
-      return true;
-    case KeyG:
-      Evaluate();
-      return true;
-    case KeyP:
-      AutoPlay = !AutoPlay;
-      PlaySound("SND_SLOTNOWIN");
-      return true;
-    default:
-      return false;
+  return RunKeyCommand(kSlotKeys, *this, key, shift, DevMode());
+}
+
+void TSlots::ShowLineMarkers() {
+  for (int32_t k = 1; k <= Scene->MarkerCount; ++k)
+    Scene->LineMarkers[static_cast<size_t>(k)]->ShowFor(100);
+}
+
+void TSlots::LogLines() const {
+  Log("SLOTLINES");
+  for (const TSlotLine& line : Lines) {
+    std::string names;
+    for (TLxReel* reel : line.Cells) {
+      TLxReelItemInfo* symbol = reel ? reel->CurrentSymbol() : nullptr;
+      names += (names.empty() ? "" : " ") + (symbol ? symbol->TextureName : std::string("-"));
+    }
+    Log(names);
   }
 }
 

@@ -68,6 +68,9 @@ class TSlots : public TLxGame, private TSlotEvalEvents {
   void LineBetClicked(int32_t line);
   // The scene's keys; true when the key was a machine key.
   bool KeyDown(uint16_t key, uint8_t shift);
+  // Developer keys: every line marker shown a moment, the symbols of every line in the log.
+  void ShowLineMarkers();
+  void LogLines() const;
 
   // Reels.
   void FillStrip(int32_t kind, TLxReel* reel);

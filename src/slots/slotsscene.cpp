@@ -46,17 +46,14 @@ TSlotsScene::TSlotsScene(TLxComponent* owner, const std::string& sceneName, TGam
     HoldButtonCount = 5;
   }
 
-  ReelsPanel = Themed<TLxPanel>("PNL_REELS", nullptr);
-  imgReels = Themed<TLxImage>("IMG_REELS", ReelsPanel);
+  ReelsPanel = Add<TLxPanel>("PNL_REELS");
+  imgReels = Add<TLxImage>("IMG_REELS", ReelsPanel);
   for (int32_t i = 1; i <= ReelCount; ++i) {
-    auto* reel = new TLxReel(this);
-    reel->SetName("REEL_" + IntToStr(i));
-    reel->SetParent(ReelsPanel);
+    auto* reel = Add<TLxReel>("REEL_" + IntToStr(i), ReelsPanel);
     reel->Tag = i;
     reel->Texture.SetName("img_reel");
-    AddControl(reel);
     Reels[static_cast<size_t>(i)] = reel;
-    auto* frame = Themed<TLxImage>("IMG_REELBOX_" + IntToStr(i), ReelsPanel);
+    auto* frame = Add<TLxImage>("IMG_REELBOX_" + IntToStr(i), ReelsPanel);
     frame->Texture.SetName("img_reelbox");
     frame->HitTest = false;
     ReelFrames[static_cast<size_t>(i)] = frame;
@@ -64,88 +61,74 @@ TSlotsScene::TSlotsScene(TLxComponent* owner, const std::string& sceneName, TGam
   for (int32_t k = 1; k <= LineBetLabelCount; ++k) {
     // A badge of its own, drawn over the frames it overlaps, so that the whole of it shows
     // and takes clicks.
-    auto* label = Themed<TLxLabel>("LBL_LINEBET_" + IntToStr(k), ReelsPanel);
+    auto* label = Add<TLxLabel>("LBL_LINEBET_" + IntToStr(k), "0", ReelsPanel);
     label->Texture.SetName("img_linebet");
     label->SetTransparent(false);
-    label->SetCaption("0");
     LineBetLabels[static_cast<size_t>(k)] = label;
   }
   for (int32_t k = 1; k <= MarkerCount; ++k) {
-    auto* marker = Themed<TSlotLineMarker>("LINE_WIN_" + IntToStr(k), ReelsPanel);
+    auto* marker = Add<TSlotLineMarker>("LINE_WIN_" + IntToStr(k), ReelsPanel);
     marker->HitTest = false;
     LineMarkers[static_cast<size_t>(k)] = marker;
   }
-  pnlBonus = Themed<TLxPanel>("PNL_BONUS", nullptr);
+  pnlBonus = Add<TLxPanel>("PNL_BONUS");
 
   const bool all = (options & optAllBonusPanels) != 0;
-  const auto label = [this](const std::string& name, TLxCustomControl* parent,
-                            const std::string& caption) {
-    auto* l = Themed<TLxLabel>(name, parent);
-    l->SetCaption(caption);
-    return l;
-  };
   if (all || (options & optCherryBonus)) {
-    pnlCherryBonus = Themed<TLxPanel>("PNL_CHERRYBONUS", nullptr);
-    imgCherryBonus = Themed<TLxImage>("IMG_CHERRYBONUS", pnlCherryBonus);
-    img2Cherry = Themed<TLxImage>("IMG_2CHERRY", pnlCherryBonus);
-    lblCherryBonusStage = label("LBL_CHERRYBONUSSTAGE", pnlCherryBonus, "0");
+    pnlCherryBonus = Add<TLxPanel>("PNL_CHERRYBONUS");
+    imgCherryBonus = Add<TLxImage>("IMG_CHERRYBONUS", pnlCherryBonus);
+    img2Cherry = Add<TLxImage>("IMG_2CHERRY", pnlCherryBonus);
+    lblCherryBonusStage = Add<TLxLabel>("LBL_CHERRYBONUSSTAGE", "0", pnlCherryBonus);
   }
   if (all || (options & (optBarBonus1 | optBarBonus2 | optBarBonus3 | optBarSumBonus)))
-    pnlBarBonus = Themed<TLxPanel>("PNL_BARBONUS", nullptr);
-  if (all || (options & optBarBonus1)) imgBarBonus = Themed<TLxImage>("IMG_BARBONUS", pnlBarBonus);
-  if (all || (options & optBarBonus2))
-    imgBarBonus2 = Themed<TLxImage>("IMG_BARBONUS2", pnlBarBonus);
-  if (all || (options & optBarBonus3))
-    imgBarBonus3 = Themed<TLxImage>("IMG_BARBONUS3", pnlBarBonus);
+    pnlBarBonus = Add<TLxPanel>("PNL_BARBONUS");
+  if (all || (options & optBarBonus1)) imgBarBonus = Add<TLxImage>("IMG_BARBONUS", pnlBarBonus);
+  if (all || (options & optBarBonus2)) imgBarBonus2 = Add<TLxImage>("IMG_BARBONUS2", pnlBarBonus);
+  if (all || (options & optBarBonus3)) imgBarBonus3 = Add<TLxImage>("IMG_BARBONUS3", pnlBarBonus);
   if (all || (options & optBarSumBonus)) {
-    imgBarSumBonus = Themed<TLxImage>("IMG_BARSUMBONUS", pnlBarBonus);
-    lblBarSumBonusValue = label("LBL_BARSUMBONUSVALUE", pnlBarBonus, "0");
+    imgBarSumBonus = Add<TLxImage>("IMG_BARSUMBONUS", pnlBarBonus);
+    lblBarSumBonusValue = Add<TLxLabel>("LBL_BARSUMBONUSVALUE", "0", pnlBarBonus);
   }
   if (all || (options & optBellBonus)) {
-    pnlBellBonus = Themed<TLxPanel>("PNL_BELLBONUS", nullptr);
-    imgBellBonus = Themed<TLxImage>("IMG_BELLBONUS", pnlBellBonus);
-    lblBellBonusStage = label("LBL_BELLBONUSSTAGE", pnlBellBonus, "0");
-    lblBellBonusValue = label("LBL_BELLBONUSVALUE", pnlBellBonus, "0");
+    pnlBellBonus = Add<TLxPanel>("PNL_BELLBONUS");
+    imgBellBonus = Add<TLxImage>("IMG_BELLBONUS", pnlBellBonus);
+    lblBellBonusStage = Add<TLxLabel>("LBL_BELLBONUSSTAGE", "0", pnlBellBonus);
+    lblBellBonusValue = Add<TLxLabel>("LBL_BELLBONUSVALUE", "0", pnlBellBonus);
   }
   if (all || (options & optPools)) {
-    pnlPools = Themed<TLxPanel>("PNL_POOLS", nullptr);
-    imgPools = Themed<TLxImage>("IMG_POOLS", pnlPools);
-    lblPools = label("LBL_POOLS", pnlPools, "POOL");
-    for (size_t k = 1; k <= 3; ++k) lblPoolV[k] = label("LBL_POOLV" + IntToStr(k), pnlPools, "0");
+    pnlPools = Add<TLxPanel>("PNL_POOLS");
+    imgPools = Add<TLxImage>("IMG_POOLS", pnlPools);
+    lblPools = Add<TLxLabel>("LBL_POOLS", "POOL", pnlPools);
+    for (size_t k = 1; k <= 3; ++k)
+      lblPoolV[k] = Add<TLxLabel>("LBL_POOLV" + IntToStr(k), "0", pnlPools);
   }
   if (all || (options & optCollectBonus)) {
-    pnlCollectBonus = Themed<TLxPanel>("PNL_COLLECTBONUS", nullptr);
+    pnlCollectBonus = Add<TLxPanel>("PNL_COLLECTBONUS");
     for (size_t k = 1; k <= 5; ++k)
-      imgCollectBonus[k] = Themed<TLxImage>("IMG_COLLECTBONUS_" + IntToStr(k), pnlCollectBonus);
-    lblCollectBonusValue = Themed<TLxLabel>("LBL_COLLECTBONUSVALUE", pnlCollectBonus);
+      imgCollectBonus[k] = Add<TLxImage>("IMG_COLLECTBONUS_" + IntToStr(k), pnlCollectBonus);
+    lblCollectBonusValue = Add<TLxLabel>("LBL_COLLECTBONUSVALUE", pnlCollectBonus);
   }
 
   AddGameLogo(gameInfo ? gameInfo->IDStr : std::string());
-  lblCredit = label("LBL_CREDIT", nullptr, "CREDIT");
-  lblCreditV = label("LBL_CREDITV", nullptr, "0");
-  lblWin = label("LBL_WIN", nullptr, "WIN");
-  lblWinV = label("LBL_WINV", nullptr, "0");
-  lblBet1V = label("LBL_BET1V", nullptr, "0");
-  lblBet2V = label("LBL_BET2V", nullptr, "0");
-  lblBonusSpinCount = label("LBL_BONUSSPINCOUNT", nullptr, "0 GAMES LEFT");
-  lblInfo = label("LBL_INFO", nullptr, "WELCOME");
-  pnlButtons = Themed<TLxPanel>("PNL_BUTTONS", nullptr);
+  lblCredit = Add<TLxLabel>("LBL_CREDIT", "CREDIT");
+  lblCreditV = Add<TLxLabel>("LBL_CREDITV", "0");
+  lblWin = Add<TLxLabel>("LBL_WIN", "WIN");
+  lblWinV = Add<TLxLabel>("LBL_WINV", "0");
+  lblBet1V = Add<TLxLabel>("LBL_BET1V", "0");
+  lblBet2V = Add<TLxLabel>("LBL_BET2V", "0");
+  lblBonusSpinCount = Add<TLxLabel>("LBL_BONUSSPINCOUNT", "0 GAMES LEFT");
+  lblInfo = Add<TLxLabel>("LBL_INFO", "WELCOME");
+  pnlButtons = Add<TLxPanel>("PNL_BUTTONS");
   for (int32_t n = 1; n <= HoldButtonCount; ++n) {
-    auto* button = Themed<TLxButton>("BTN_HOLD_" + IntToStr(n), pnlButtons);
-    button->SetCaption("HOLD");
+    auto* button = Add<TLxButton>("BTN_HOLD_" + IntToStr(n), "HOLD", pnlButtons);
     button->Tag = n;
     HoldButtons[static_cast<size_t>(n)] = button;
   }
-  const auto button = [this](const std::string& name, const std::string& caption) {
-    auto* b = Themed<TLxButton>(name, pnlButtons);
-    b->SetCaption(caption);
-    return b;
-  };
-  btnSpin = button("BTN_SPIN", "SPIN");
-  btnBet1 = button("BTN_BET1", "BET1");
-  btnBet2 = button("BTN_BET2", "BET2");
-  btnCashAll = button("BTN_CASHALL", "CASH");
-  imgAdv = Themed<TLxImage>("IMG_ADV", nullptr);
+  btnSpin = Add<TLxButton>("BTN_SPIN", "SPIN", pnlButtons);
+  btnBet1 = Add<TLxButton>("BTN_BET1", "BET1", pnlButtons);
+  btnBet2 = Add<TLxButton>("BTN_BET2", "BET2", pnlButtons);
+  btnCashAll = Add<TLxButton>("BTN_CASHALL", "CASH", pnlButtons);
+  imgAdv = Add<TLxImage>("IMG_ADV");
 }
 
 void TSlotsScene::LoadTheme(const std::string& themeName) {

@@ -40,14 +40,14 @@ class TTestGameData : public TLxGameData {
 class TTestGameScene : public TLxGameScene {
  public:
   explicit TTestGameScene(TLxComponent* owner) : TLxGameScene(owner, "GAMETEST") {
-    imgGameLogo = Themed<TLxImage>("IMG_GAMELOGO", nullptr);
-    lblCredit = Themed<TLxLabel>("LBL_CREDIT", nullptr);
+    imgGameLogo = Add<TLxImage>("IMG_GAMELOGO");
+    lblCredit = Add<TLxLabel>("LBL_CREDIT");
     lblCredit->SetCaption("CREDIT");
-    lblCreditV = Themed<TLxLabel>("LBL_CREDITV", nullptr);
+    lblCreditV = Add<TLxLabel>("LBL_CREDITV");
     lblCreditV->SetCaption("0");
-    lblWin = Themed<TLxLabel>("LBL_WIN", nullptr);
+    lblWin = Add<TLxLabel>("LBL_WIN");
     lblWin->SetCaption("WIN");
-    lblWinV = Themed<TLxLabel>("LBL_WINV", nullptr);
+    lblWinV = Add<TLxLabel>("LBL_WINV");
     lblWinV->SetCaption("0");
   }
 };

@@ -78,7 +78,7 @@ class PokerModel : public TModelFixture {
 
   // The same key to both; the difference, if any, with the keys that led to it.
   bool Press(char key, TDiff& d) {
-    Game->HandleKey(static_cast<uint16_t>(key));
+    Game->KeyDown(static_cast<uint16_t>(key), 0);
     M->Key(key);
     Keys += key;
     Compare(d);

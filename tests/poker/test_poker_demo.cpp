@@ -11,15 +11,15 @@ class PokerDemoTest : public PokerFixture {
  protected:
   // Steps the demo (without drawing) until it reaches the step.
   void RunTo(int32_t step) {
-    for (int i = 0; i < 5000 && PokerDemo->Phase != step; ++i) PokerDemo->Process();
-    ASSERT_EQ(PokerDemo->Phase, step);
+    for (int i = 0; i < 5000 && Game->Demo->Phase != step; ++i) Game->Demo->Process();
+    ASSERT_EQ(Game->Demo->Phase, step);
   }
 };
 
 TEST_F(PokerDemoTest, AnEmptyMachineWalksTheJokerShowsAdvertsAndDealsTheDemoHands) {
   TPoker& game = Open(14, 0);
-  ASSERT_NE(PokerDemo, nullptr);
-  EXPECT_TRUE(PokerDemo->Running);
+  ASSERT_NE(Game->Demo, nullptr);
+  EXPECT_TRUE(Game->Demo->Running);
   EXPECT_EQ(Data().Credit, 0u);
   RunTo(5);
   EXPECT_EQ(Caption("LBL_MESSAGE"), "INSERT COIN");
@@ -55,13 +55,13 @@ TEST_F(PokerDemoTest, CreditSendsTheDemoBackAndDealStopsIt) {
   TPoker& game = Open(10, 0);
   RunTo(27);
   Data().Credit = 50;
-  PokerDemo->Process();
-  EXPECT_EQ(PokerDemo->Phase, 1);
+  Game->Demo->Process();
+  EXPECT_EQ(Game->Demo->Phase, 1);
   RunTo(5);
   EXPECT_EQ(Caption("LBL_MESSAGE"), "PRESS DEAL TO START");
   game.ShowCredit();
   Key('M');
-  EXPECT_FALSE(PokerDemo->Running);
+  EXPECT_FALSE(Game->Demo->Running);
   EXPECT_EQ(game.State, PokerStateHolding);
 }
 

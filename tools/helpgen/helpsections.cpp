@@ -74,7 +74,7 @@ constexpr TReelWords kReelWords[] = {
 };
 
 bool IsPoker(const TGameInfo& game) {
-  return game.Group && game.Group->GroupID == 1;
+  return game.Group && game.Group->GroupID == lx::GroupVideoPoker;
 }
 
 // The double-up game of a machine and the most calls it plays (0: no card limit).
