@@ -15,6 +15,7 @@
 #include "platform/lxfiles.h"
 #include "poker/poker.h"
 #include "poker/pokerdata.h"
+#include "poker/pokerdeck.h"
 #include "poker/pokerscene.h"
 #include "support/lxtestgame.h"
 
@@ -64,6 +65,13 @@ class PokerFixture : public ::testing::Test {
   }
   // A key as the player presses it (through the window and the scene).
   void Key(char key) { App.Key(static_cast<uint16_t>(key)); }
+  // Deals a royal flush of hearts and draws, which takes the round into the double-up.
+  void DealRoyalIntoDoubleUp() {
+    PokerForcedHand = [] { return 4; };
+    Key('M');
+    PokerForcedHand = nullptr;
+    Key('M');
+  }
   // A click on the middle of a named control.
   void ClickOn(const std::string& name) {
     TLxCustomControl* control = Scene().FindControl(name);

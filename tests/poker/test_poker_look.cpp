@@ -88,10 +88,7 @@ TEST_F(PokerLook, EveryDoubleUpViewShowsItsRowAndTitle) {
   for (const TPokerConfig& config : PokerConfigs()) {
     SCOPED_TRACE(config.GameType);
     TPoker& game = Open(config.GameType);
-    PokerForcedHand = [] { return 4; };
-    Key('M');
-    PokerForcedHand = nullptr;
-    Key('M');
+    DealRoyalIntoDoubleUp();
     ASSERT_TRUE(game.State == PokerStateDoubleUp || game.State == PokerStateThreeDealWin);
     App.Frames(4);
     App.SavePng("poker/doubleup_type" + std::to_string(config.GameType) + ".png");

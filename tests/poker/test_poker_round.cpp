@@ -196,10 +196,7 @@ TEST_F(PokerRound, ADoubleUpWinTakenLeavesNoDoubleUpBehind) {
     SCOPED_TRACE(c.Type);
     TPoker& game = Open(c.Type);
     RandSeed = 7;
-    PokerForcedHand = [] { return 4; };  // a royal flush
-    Key('M');
-    PokerForcedHand = nullptr;
-    Key('M');
+    DealRoyalIntoDoubleUp();
     ASSERT_EQ(game.State, PokerStateDoubleUp);
     if (c.Type == 17) {
       // The dealer's card, then picks until one wins.
@@ -229,10 +226,7 @@ TEST_F(PokerRound, ADoubleUpWinTakenLeavesNoDoubleUpBehind) {
 TEST_F(PokerRound, CashLooksOffWhileBeatTheDealerWaitsForThePick) {
   TPoker& game = Open(17);
   RandSeed = 7;
-  PokerForcedHand = [] { return 4; };  // a royal flush
-  Key('M');
-  PokerForcedHand = nullptr;
-  Key('M');
+  DealRoyalIntoDoubleUp();
   ASSERT_EQ(game.State, PokerStateDoubleUp);
   const TLxButton* cash = Scene().btnCashAll;
   auto light = [&] {
@@ -359,10 +353,7 @@ TEST_F(PokerRound, DoubleUpHoldButtonsNameTheirCallsInTheHintLine) {
     SCOPED_TRACE(c.Type);
     TPoker& game = Open(c.Type);
     EXPECT_EQ(pointAtHolds(), std::vector<std::string>(5, ""));
-    PokerForcedHand = [] { return 4; };
-    Key('M');
-    PokerForcedHand = nullptr;
-    Key('M');
+    DealRoyalIntoDoubleUp();
     ASSERT_EQ(game.State, PokerStateDoubleUp);
     EXPECT_EQ(pointAtHolds(), c.Hints);
     const bool row = c.Type != 17;
@@ -377,10 +368,7 @@ TEST_F(PokerRound, TakeHalfRoundsUp) {
   };
   for (const TCase& c : {TCase{7, 4, 3}, TCase{8, 4, 4}, TCase{5, 3, 2}, TCase{1, 1, 0}}) {
     TPoker& game = Open(10);
-    PokerForcedHand = [] { return 4; };
-    Key('M');
-    PokerForcedHand = nullptr;
-    Key('M');
+    DealRoyalIntoDoubleUp();
     ASSERT_EQ(game.State, PokerStateDoubleUp);
     Data().Win = c.Win;
     game.ShowWin();
