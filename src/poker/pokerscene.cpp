@@ -6,6 +6,7 @@
 #include "gamecore/lxcard.h"
 #include "gamecore/lxgamemanager.h"
 #include "gamecore/lxpokerrules.h"
+#include "gui/lxhost.h"
 
 namespace lx {
 
@@ -190,7 +191,11 @@ void TPokerScene::SetNormalView(bool on) {
     }
   }
   pnlDoubleUp->SetVisible(!on);
-  for (size_t i = 0; i < btnHold.size(); ++i) btnHold[i]->Hint = on ? "" : DoubleUpHints[i];
+  for (size_t i = 0; i < btnHold.size(); ++i) {
+    btnHold[i]->Hint = on ? "" : DoubleUpHints[i];
+    // the hint line is set on entering a button: a pointer resting on it needs the new text
+    if (btnHold[i]->MouseOver() && Host) Host->ShowHint(btnHold[i]);
+  }
 }
 
 }  // namespace lx

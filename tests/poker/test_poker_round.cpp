@@ -362,6 +362,24 @@ TEST_F(PokerRound, DoubleUpHoldButtonsNameTheirCallsInTheHintLine) {
   }
 }
 
+// A pointer that rests on a HOLD button while the double-up comes and goes: the hint line
+// follows the button's call, and never names a call once the button holds cards again.
+TEST_F(PokerRound, TheHintLineFollowsAHoldButtonUnderARestingPointer) {
+  std::vector<std::string> hints;
+  App.Main->OnHint = [&](const std::string& hint) { hints.push_back(hint); };
+  TPoker& game = Open(10);
+  const TLxButton* hold = Scene().btnHold[3];
+  App.MoveTo(hold->Left() + hold->Width() / 2, hold->Top() + hold->Height() / 2);
+  App.Pump();
+  DealRoyalIntoDoubleUp();
+  ASSERT_EQ(game.State, PokerStateDoubleUp);
+  ASSERT_FALSE(hints.empty());
+  EXPECT_EQ(hints.back(), "DOUBLE UP: BIG (8 TO KING)");
+  Key('N');  // the win is taken: HOLD 4 holds the fourth card again
+  ASSERT_EQ(game.State, GameStateIdle);
+  EXPECT_EQ(hints.back(), "");
+}
+
 TEST_F(PokerRound, TakeHalfRoundsUp) {
   struct TCase {
     uint32_t Win, Credited, Left;
