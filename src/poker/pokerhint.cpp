@@ -139,7 +139,11 @@ std::string HoldText(const std::array<int32_t, 5>& cards, const THoldValue& hold
                    hold.Kind == THoldKind::Redeal);
 }
 
-void BlinkHold(TPoker& poker, uint32_t mask, const std::string& message) {
+void BlinkHold(TPoker& poker, const THoldValue& hold, const std::string& message) {
+  // a hold that keeps every card blinks all five; a new deal keeps none
+  const uint32_t mask = hold.Kind == THoldKind::Draw    ? hold.Mask
+                        : hold.Kind == THoldKind::Stand ? 31u
+                                                        : 0u;
   poker.ShowMessage(message);
   // busy while the cards blink, so that no command runs in between
   const uint8_t state = poker.State;
@@ -168,8 +172,7 @@ void ShowBestHold(TPoker& poker) {
   const THoldValue& best = advice.Best();
   char value[48];
   std::snprintf(value, sizeof value, ": %.4f PER COIN", best.Value());
-  BlinkHold(poker, best.Kind == THoldKind::Draw ? best.Mask : 0u,
-            "BEST: " + HoldText(advice.Cards, best) + value);
+  BlinkHold(poker, best, "BEST: " + HoldText(advice.Cards, best) + value);
 }
 
 }  // namespace lx

@@ -46,7 +46,7 @@ bool AdviseTable(const TPoker& poker, TTableAdvice& advice);
 // "HOLD K Q J T" (with suit symbols) for a hold of the cards.
 std::string HoldText(const std::array<int32_t, 5>& cards, const THoldValue& hold);
 // Busy while the cards of the hold blink for a moment under the message; holds stay as they are.
-void BlinkHold(TPoker& poker, uint32_t mask, const std::string& message);
+void BlinkHold(TPoker& poker, const THoldValue& hold, const std::string& message);
 
 // Does nothing unless the machine is waiting for the player's holds.
 void ShowBestHold(TPoker& poker);

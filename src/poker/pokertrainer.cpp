@@ -57,8 +57,7 @@ bool TPokerTrainer::ConfirmDraw() {
         (advice.Best().Value() - advice.Held().Value()) * static_cast<double>(Poker.Data->GetBet());
     char more[48];
     std::snprintf(more, sizeof more, ": +%.2f COINS", coins);
-    const uint32_t mask = advice.Best().Kind == THoldKind::Draw ? advice.Best().Mask : 0u;
-    BlinkHold(Poker, mask, HoldText(advice.Cards, advice.Best()) + more);
+    BlinkHold(Poker, advice.Best(), HoldText(advice.Cards, advice.Best()) + more);
     return false;
   }
   Warned = false;

@@ -1,10 +1,13 @@
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "odds/lxadvisor.h"
+#include "odds/lxcardtext.h"
 #include "odds/lxoddsgame.h"
 #include "poker/pokerdeck.h"
 #include "poker_fixture.h"
+#include "scenes/lxanims.h"
 
 namespace lx::test {
 
@@ -34,6 +37,37 @@ TEST_F(PokerHint, HintKeyShowsTheBestHoldAndChangesNoHold) {
     EXPECT_EQ(Card(i).Held, held[static_cast<size_t>(i - 1)]) << i;
     EXPECT_FALSE(Card(i).Blink()) << i;
   }
+}
+
+// Where the best play keeps every card (a draw is not worth its bet), all five cards blink: the
+// player sees which cards to hold.
+TEST_F(PokerHint, KeepingEveryCardBlinksAllFive) {
+  TPoker& game = Open(5);
+  PokerForcedHand = [] { return 16; };
+  Key('M');
+  PokerForcedHand = nullptr;
+  ASSERT_EQ(game.State, PokerStateHolding);
+  const char* cards[] = {"KS", "6D", "5C", "9C", "3H"};
+  for (int32_t i = 1; i <= 5; ++i) {
+    Card(i).SetValue(ParseCard(cards[i - 1]));
+    Card(i).Held = false;
+  }
+  uint32_t blinking = 0;
+  // The blink runs inside the key; a background check sees it.
+  struct TWatch : TLxAnim {
+    std::function<void()> Each;
+    void Process() override { Each(); }
+  } watch;
+  watch.WaitForEnd = false;
+  watch.Each = [&] {
+    for (int32_t i = 1; i <= 5; ++i)
+      if (Card(i).Blink()) blinking |= 1u << (i - 1);
+  };
+  watch.Start();
+  Key('O');
+  watch.Stop();
+  EXPECT_EQ(Caption("LBL_MESSAGE").rfind("BEST: HOLD ALL FIVE", 0), 0u) << Caption("LBL_MESSAGE");
+  EXPECT_EQ(blinking, 0b11111u);
 }
 
 // At the second draw of a three-deal round the first draw's discards are out of the deck and no
