@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -110,6 +111,38 @@ TEST(GameManager, PokerDescriptionsNameTheDoubleUpPlayed) {
       EXPECT_EQ(text.find(kinds[kind]) != std::string::npos, kind == config->DoubleUpKind)
           << game.GameType << ": " << game.Description;
   }
+}
+
+// A machine's face (its logo and its lobby picture) names the lowest hand it pays only where the
+// machine pays it: "KINGS OR BETTER" on a machine that pays from two pairs misleads.
+TEST(GameManager, ThePicturesOfAMachineNameOnlyHandsItPays) {
+  TLxGameManager manager;
+  int32_t named = 0;
+  for (const char* file : {"gamelogos.art", "poker.art", "mainroom.art"}) {
+    std::ifstream in(std::string(TESSARO_SOURCE_DIR) + "/data/art/" + file);
+    ASSERT_TRUE(in) << file;
+    const TGameInfo* game = nullptr;  // the machine of the picture being read
+    for (std::string line; std::getline(in, line);) {
+      if (line.rfind('#', 0) == 0) continue;
+      if (line.rfind("image ", 0) == 0) {
+        game = nullptr;
+        const size_t id = line.find("LXG_VP_");
+        if (id != std::string::npos)
+          game = manager.FindByIDStr(line.substr(id, line.find(' ', id) - id));
+        continue;
+      }
+      const size_t better = line.find(" OR BETTER");
+      if (!game || better == std::string::npos) continue;
+      const size_t start = line.find_last_of("\" =", better - 1) + 1;  // the rank's word
+      const std::string hand = line.substr(start, better + 10 - start);
+      bool paid = false;
+      for (int32_t r = 0; r < game->PayTable.Count(); ++r)
+        paid |= HandTitle(game->PayTable.Items(r)->HandIDStr) == hand;
+      EXPECT_TRUE(paid) << file << ": " << game->IDStr << " names " << hand;
+      ++named;
+    }
+  }
+  EXPECT_GE(named, 3);  // the jacks, the tens and the joker machines
 }
 
 TEST(GameManager, PayTablesKeepTheirStoredOrder) {
