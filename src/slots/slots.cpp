@@ -338,6 +338,7 @@ void TSlots::PlayRound() {
   if (d.Win > 0) {
     ShowMessage("WIN");
     State = SlotStateWin;
+    ShowCommands();
     if (AutoPlay) TakeWin();
   } else {
     d.CountHand("HAND_NOTHING");
@@ -370,9 +371,8 @@ void TSlots::StartSlotDoubleUp() {
   DoubleUp->StartDoubleUp(0, false);
   Scene->pnlDoubleUp->SetVisible(true);
   Scene->ReelsPanel->SetVisible(false);
-  // HOLD 2 makes no call for a player (see HoldPressed).
-  if (!DevMode()) SetCommandLive(Scene->HoldButtons[2], false);
   State = SlotStateDoubleUp;
+  ShowCommands();
 }
 
 void TSlots::TakeWin() {
@@ -389,6 +389,7 @@ void TSlots::TakeWin() {
   if (!AutoPlay && !NoPauses) CountUp(Scene->lblWinV, Scene->lblCreditV, -1);
   ShowCredit();
   ShowWin();
+  ShowCommands();
   ClearHighlights();
   if (!doubleUpCollects) EndRound();
 }
@@ -415,8 +416,19 @@ void TSlots::EndRound() {
   if (CanSpin() && !AutoPlay) Demo->Start();
   ShowMessage("PRESS SPIN TO START");
   State = GameStateIdle;
+  ShowCommands();
   if (OnRoundEnd) OnRoundEnd(this);
   if (AutoPlay) Spin();
+}
+
+void TSlots::ShowCommands() {
+  // SPIN and the BET buttons wait while a win is pending or gambled; HOLD 2 makes no call for a
+  // player in the double-up (see HoldPressed).
+  const bool doubleUp = Scene->pnlDoubleUp->Visible();
+  const bool roundOpen = SlotsData->Win != 0 || doubleUp;
+  for (TLxButton* button : {Scene->btnSpin, Scene->btnBet1, Scene->btnBet2})
+    SetCommandLive(button, !roundOpen);
+  SetCommandLive(Scene->HoldButtons[2], !doubleUp || DevMode());
 }
 
 void TSlots::LeaveDoubleUp() {
@@ -426,7 +438,9 @@ void TSlots::LeaveDoubleUp() {
   if (Scene->lblDupHit->Visible()) Wait(LostCallShownMs);
   Scene->pnlDoubleUp->SetVisible(false);
   Scene->ReelsPanel->SetVisible(true);
-  SetCommandLive(Scene->HoldButtons[2], true);
+  // The gambled win's lines and cells are no longer a win.
+  ClearHighlights();
+  ShowCommands();
 }
 
 // ---- reels ----
@@ -871,6 +885,7 @@ void TSlots::BonusSpin(TBonusGame game) {
   if (d.Win > 0) {
     ShowMessage("WIN");
     State = SlotStateWin;
+    ShowCommands();
   } else {
     ShowMessage("GAME OVER");
     Wait(2000);

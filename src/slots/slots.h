@@ -87,6 +87,8 @@ class TSlots : public TLxGame, private TSlotEvalEvents {
   void ShowBets();
   void ClearHighlights();
   void PrepareReels();
+  // Dims the commands that do nothing while a win waits or is gambled.
+  void ShowCommands();
   void ShowBonusDisplays();
   void ShowCollectDisplay();
   int32_t ShowScreenWin();

@@ -189,28 +189,66 @@ TEST(SlotsPlay, DoubleUpWinCollectedWithCash) {
   EXPECT_EQ(f.Scene().lblCreditV->Caption(), std::to_string(99u + doubled));
 }
 
-// Brightness (the sum of the three channels) at a point inside a HOLD button, left of its
-// caption.
-int32_t HoldLight(TSlotsFixture& f, int32_t n) {
-  const TLxButton* b = f.Scene().HoldButtons[static_cast<size_t>(n)];
+// Brightness (the sum of the three channels) at a point inside a button, left of its caption.
+int32_t Light(TSlotsFixture& f, const TLxButton* b) {
   const TLxColor c = f.App.Pixel(b->Left() + 10, b->Top() + b->Height() / 2);
   return static_cast<int32_t>((c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF));
 }
 
-// In the double-up HOLD 2 makes no call for a player and looks off; when the double-up ends, by
-// a lost call or by CASH, its cards go, the reels show again and HOLD 2 is lit again.
+// Whether each of SPIN, BET1, BET2 and HOLD 2 is live (Enabled) and looks it: a faint button
+// is clearly darker than the same button at rest, a live one as bright.
+void ExpectCommandsLook(TSlotsFixture& f, const std::vector<int32_t>& atRest, bool spinAndBets,
+                        bool hold2) {
+  f.App.Frames(3);
+  const TLxButton* buttons[] = {f.Scene().btnSpin, f.Scene().btnBet1, f.Scene().btnBet2,
+                                f.Scene().HoldButtons[2]};
+  for (size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(buttons[i]->Name());
+    const bool live = i < 3 ? spinAndBets : hold2;
+    EXPECT_EQ(buttons[i]->Enabled, live);
+    if (live)
+      EXPECT_NEAR(Light(f, buttons[i]), atRest[i], 6);
+    else
+      EXPECT_LT(Light(f, buttons[i]), atRest[i] - 60);
+  }
+}
+
+// A pending win and the double-up leave SPIN and the BET buttons nothing to do, and HOLD 2 no
+// call for a player: they look off. When the double-up ends, by a lost call or by CASH, its
+// cards go, the reels show again without the gambled win's cells or lines, and the buttons are
+// lit. The win's display shows its cells first and its lines 150 frames later.
 TEST(SlotsPlay, TheDoubleUpsLookStartsAndEndsWithIt) {
-  for (const bool lose : {true, false}) {
-    SCOPED_TRACE(lose ? "lost" : "cashed");
+  struct TCase {
+    const char* Name;
+    const char* Shot;  // the picture once the machine is idle again
+    bool Lose;
+    int32_t FramesBeforeGamble;
+  };
+  for (const TCase& c :
+       {TCase{"lost", "doubleup_lost_after.png", true, 0},
+        TCase{"lost with the lines showing", "doubleup_lost_lines_after.png", true, 160},
+        TCase{"cashed", "doubleup_cashed_after.png", false, 0}}) {
+    SCOPED_TRACE(c.Name);
+    const bool lose = c.Lose;
     TSlotsFixture f(34);
     RandSeed = 5;
-    ForcedWinIntoDoubleUp(f);
-    ASSERT_EQ(f.Game->State, SlotStateDoubleUp);
     f.App.Frames(3);
-    EXPECT_FALSE(f.Scene().HoldButtons[2]->Enabled);
-    EXPECT_LT(HoldLight(f, 2), HoldLight(f, 1) - 60);
+    std::vector<int32_t> atRest;
+    for (const TLxButton* b :
+         {f.Scene().btnSpin, f.Scene().btnBet1, f.Scene().btnBet2, f.Scene().HoldButtons[2]})
+      atRest.push_back(Light(f, b));
+    f.Force(5);
+    f.App.Key(KeyZ);
+    f.App.Key(KeyM);
+    ASSERT_EQ(f.Game->State, SlotStateWin);
+    ExpectCommandsLook(f, atRest, false, true);
+    if (lose) f.Shot("win_pending_commands.png");
+    f.App.Frames(c.FramesBeforeGamble);
+    f.App.Key(KeyV);
+    ASSERT_EQ(f.Game->State, SlotStateDoubleUp);
+    ExpectCommandsLook(f, atRest, false, false);
     if (lose) {
-      f.Shot("doubleup_hold2_off.png");
+      f.Shot("doubleup_commands_off.png");
       f.App.Key(f.Game->DoubleUp->RightChoice() == 0 ? KeyB : KeyC);
     } else {
       CallRight(f);
@@ -219,11 +257,16 @@ TEST(SlotsPlay, TheDoubleUpsLookStartsAndEndsWithIt) {
     PlayOut(f);
     ASSERT_EQ(f.Game->State, GameStateIdle);
     f.App.Frames(3);
-    f.Shot(lose ? "doubleup_lost_after.png" : "doubleup_cashed_after.png");
+    f.Shot(c.Shot);
     EXPECT_FALSE(f.Scene().pnlDoubleUp->IsShowing());
     EXPECT_TRUE(f.Scene().ReelsPanel->IsShowing());
-    EXPECT_TRUE(f.Scene().HoldButtons[2]->Enabled);
-    EXPECT_NEAR(HoldLight(f, 2), HoldLight(f, 1), 6);
+    for (int32_t k = 1; k <= f.Scene().MarkerCount; ++k)
+      EXPECT_FALSE(f.Scene().LineMarkers[static_cast<size_t>(k)]->Visible()) << "line marker " << k;
+    for (int32_t i = 1; i <= f.Scene().ReelCount; ++i)
+      EXPECT_EQ(f.Scene().ReelFrames[static_cast<size_t>(i)]->Effects(EffectRunState).ColorState,
+                EffectIdle)
+          << "cell " << i;
+    ExpectCommandsLook(f, atRest, true, true);
   }
 }
 
