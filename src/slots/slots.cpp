@@ -870,6 +870,8 @@ void TSlots::BonusSpin(TBonusGame game) {
     Scene->ReelsPanel->SetVisible(true);
     Scene->pnlDoubleUp->SetVisible(false);
   }
+  // The last win's word goes with the free spin, as it does with a paid one.
+  ShowMessage("");
   for (TSlotLine& line : Lines) line.WinCode = 0;
   for (int32_t i = 1; i <= Scene->ReelCount; ++i) {
     Reel(i)->WinMark = false;

@@ -9,6 +9,7 @@
 #include "base/lxrandom.h"
 #include "gamecore/lxdoubleup.h"
 #include "persistence/lxapplication.h"
+#include "scenes/lxanims.h"
 #include "slots/slotsdemounit.h"
 #include "slots_fixture.h"
 
@@ -94,10 +95,23 @@ TEST(SlotsPlay, WinTakenThenCherryBonusGamePlayedToItsEnd) {
   f.Game->OnRoundEnd = [&](TSlots* g) {
     if (g->SlotsData->InBonusGame) counters.push_back(g->Scene->lblBonusSpinCount->Caption());
   };
+  // What the message line says while the free spin's reels turn: the taken win's "WIN" is gone.
+  struct TWatch : TLxAnim {
+    TSlotsFixture* F = nullptr;
+    std::vector<std::string> Seen;
+    void Process() override {
+      if (F->Data().InBonusGame && F->Scene().Reels[1]->Spinning) Seen.push_back(F->Message());
+    }
+  } watch;
+  watch.F = &f;
+  watch.WaitForEnd = false;
+  watch.Start();
   creditBeforeBonus = 109;
   f.App.Key(KeyN);
   PlayOut(f);
   EXPECT_EQ(f.Game->State, GameStateIdle);
+  ASSERT_FALSE(watch.Seen.empty());
+  EXPECT_EQ(watch.Seen.front(), "");
   EXPECT_EQ(counters, std::vector<std::string>{"LAST GAME"});
   EXPECT_GE(f.Data().Credit, creditBeforeBonus);  // a free spin takes no bet
   EXPECT_EQ(f.Data().BonusGameCount(), 0);
