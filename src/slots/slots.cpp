@@ -332,13 +332,13 @@ void TSlots::PlayRound() {
   if (Options & optPools) PayPools();
   d.Win = static_cast<uint32_t>(std::max(0, Evaluate()));
   ShowWin();
+  ShowCommands();
   CheckStages();
   Results->Start();
   ++RoundsPlayed;
   if (d.Win > 0) {
     ShowMessage("WIN");
     State = SlotStateWin;
-    ShowCommands();
     if (AutoPlay) TakeWin();
   } else {
     d.CountHand("HAND_NOTHING");
@@ -883,11 +883,11 @@ void TSlots::BonusSpin(TBonusGame game) {
   TSlotsData& d = *SlotsData;
   d.Win = static_cast<uint32_t>(std::max(0, Evaluate()));
   ShowWin();
+  ShowCommands();
   Results->Start();
   if (d.Win > 0) {
     ShowMessage("WIN");
     State = SlotStateWin;
-    ShowCommands();
   } else {
     ShowMessage("GAME OVER");
     Wait(2000);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,16 @@ uint32_t ForcedWinIntoDoubleUp(TSlotsFixture& f) {
   return win;
 }
 
+// Runs a check in every rendered frame, also inside the machine's own waits.
+struct TEveryFrame : TLxAnim {
+  explicit TEveryFrame(std::function<void()> check) : Check(std::move(check)) {
+    WaitForEnd = false;
+    Start();
+  }
+  void Process() override { Check(); }
+  std::function<void()> Check;
+};
+
 // The call a player makes when right: HOLD 1 for SMALL, HOLD 3 for BIG.
 void CallRight(TSlotsFixture& f) {
   f.App.Key(f.Game->DoubleUp->RightChoice() == 0 ? KeyC : KeyB);
@@ -96,22 +107,16 @@ TEST(SlotsPlay, WinTakenThenCherryBonusGamePlayedToItsEnd) {
     if (g->SlotsData->InBonusGame) counters.push_back(g->Scene->lblBonusSpinCount->Caption());
   };
   // What the message line says while the free spin's reels turn: the taken win's "WIN" is gone.
-  struct TWatch : TLxAnim {
-    TSlotsFixture* F = nullptr;
-    std::vector<std::string> Seen;
-    void Process() override {
-      if (F->Data().InBonusGame && F->Scene().Reels[1]->Spinning) Seen.push_back(F->Message());
-    }
-  } watch;
-  watch.F = &f;
-  watch.WaitForEnd = false;
-  watch.Start();
+  std::vector<std::string> seen;
+  TEveryFrame watch([&] {
+    if (f.Data().InBonusGame && f.Scene().Reels[1]->Spinning) seen.push_back(f.Message());
+  });
   creditBeforeBonus = 109;
   f.App.Key(KeyN);
   PlayOut(f);
   EXPECT_EQ(f.Game->State, GameStateIdle);
-  ASSERT_FALSE(watch.Seen.empty());
-  EXPECT_EQ(watch.Seen.front(), "");
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.front(), "");
   EXPECT_EQ(counters, std::vector<std::string>{"LAST GAME"});
   EXPECT_GE(f.Data().Credit, creditBeforeBonus);  // a free spin takes no bet
   EXPECT_EQ(f.Data().BonusGameCount(), 0);
@@ -282,6 +287,27 @@ TEST(SlotsPlay, TheDoubleUpsLookStartsAndEndsWithIt) {
           << "cell " << i;
     ExpectCommandsLook(f, atRest, true, true);
   }
+}
+
+// SPIN and the BET buttons look off from the moment a spin has won, also through the pause in
+// which the bell pot is paid before the win waits for the player.
+TEST(SlotsPlay, CommandsLookOffFromTheMomentASpinHasWon) {
+  TSlotsFixture f(34);
+  RandSeed = 5;
+  f.Data().BellBonusStage = 1;
+  int32_t framesWon = 0, framesLive = 0;
+  TEveryFrame watch([&] {
+    if (f.Data().Win == 0) return;
+    ++framesWon;
+    if (f.Scene().btnSpin->Enabled || f.Scene().btnBet1->Enabled) ++framesLive;
+  });
+  f.Force(9);  // BELL LINE: the countdown runs out and the bell pot is paid
+  f.App.Key(KeyZ);
+  f.App.Key(KeyM);
+  ASSERT_EQ(f.Game->State, SlotStateWin);
+  EXPECT_EQ(f.Data().BonusGameCount(), 1);
+  EXPECT_GT(framesWon, 100);
+  EXPECT_EQ(framesLive, 0);
 }
 
 TEST(SlotsPlay, BetsAndRefusals) {
