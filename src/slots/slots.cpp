@@ -7,6 +7,7 @@
 #include "base/lxutils.h"
 #include "gamecore/lxcard.h"
 #include "gamecore/lxdoubleup.h"
+#include "gamecore/lxpokerrules.h"
 #include "gui/lxhost.h"
 #include "gui/lxkeycommand.h"
 #include "persistence/lxapplication.h"
@@ -339,6 +340,7 @@ void TSlots::PlayRound() {
   if (d.Win > 0) {
     ShowMessage("WIN");
     State = SlotStateWin;
+    ShowCommands();
     if (AutoPlay) TakeWin();
   } else {
     d.CountHand("HAND_NOTHING");
@@ -429,6 +431,15 @@ void TSlots::ShowCommands() {
   for (TLxButton* button : {Scene->btnSpin, Scene->btnBet1, Scene->btnBet2})
     SetCommandLive(button, !roundOpen);
   SetCommandLive(Scene->HoldButtons[2], !doubleUp || DevMode());
+  // The hint line names what a HOLD button does after a win. Its calls are those the poker
+  // machines make with HOLD 2 and HOLD 4.
+  const auto call = [&](int32_t pokerPosition) {
+    return doubleUp ? "DOUBLE UP: " + DoubleUpCallText(SlotsData->DoubleUpKind, 0, pokerPosition)
+                    : std::string();
+  };
+  Scene->HoldButtons[1]->Hint = call(2);
+  Scene->HoldButtons[2]->Hint = State == SlotStateWin ? "DOUBLE UP" : "";
+  Scene->HoldButtons[3]->Hint = call(4);
 }
 
 void TSlots::LeaveDoubleUp() {
@@ -888,6 +899,7 @@ void TSlots::BonusSpin(TBonusGame game) {
   if (d.Win > 0) {
     ShowMessage("WIN");
     State = SlotStateWin;
+    ShowCommands();
   } else {
     ShowMessage("GAME OVER");
     Wait(2000);

@@ -310,6 +310,52 @@ TEST(SlotsPlay, CommandsLookOffFromTheMomentASpinHasWon) {
   EXPECT_EQ(framesLive, 0);
 }
 
+// Pointing at a HOLD button names what it does after a win: HOLD 2 gambles a waiting win; in the
+// double-up HOLD 1 and HOLD 3 make the two calls.
+TEST(SlotsPlay, HoldButtonsNameTheDoubleUpInTheHintLine) {
+  struct TCase {
+    int32_t Type;
+    std::vector<std::string> Calls;  // HOLD 1 .. 3 in the double-up
+  };
+  const std::string d = "DOUBLE UP: ";
+  for (const TCase& c :
+       {TCase{31, {d + "SMALL (ACE TO 6)", "", d + "BIG (8 TO KING)"}},
+        TCase{34, {d + "RED (HEARTS, DIAMONDS)", "", d + "BLACK (CLUBS, SPADES)"}}}) {
+    SCOPED_TRACE(c.Type);
+    TSlotsFixture f(c.Type);
+    RandSeed = 5;
+    std::vector<std::string> hints;
+    f.App.Main->OnHint = [&](const std::string& hint) { hints.push_back(hint); };
+    // The hint shown on entering each HOLD button from elsewhere.
+    auto pointAtHolds = [&] {
+      std::vector<std::string> shown;
+      for (int32_t n = 1; n <= 3; ++n) {
+        const TLxButton* hold = f.Scene().HoldButtons[static_cast<size_t>(n)];
+        f.App.MoveTo(400, 20);
+        f.App.Pump();
+        hints.clear();
+        f.App.MoveTo(hold->Left() + hold->Width() / 2, hold->Top() + hold->Height() / 2);
+        f.App.Pump();
+        shown.push_back(hints.empty() ? "<no hint>" : hints.back());
+      }
+      return shown;
+    };
+    const std::vector<std::string> none(3, "");
+    EXPECT_EQ(pointAtHolds(), none);
+    f.Force(5);
+    f.App.Key(KeyZ);
+    f.App.Key(KeyM);
+    ASSERT_EQ(f.Game->State, SlotStateWin);
+    EXPECT_EQ(pointAtHolds(), (std::vector<std::string>{"", "DOUBLE UP", ""}));
+    f.App.Key(KeyV);
+    ASSERT_EQ(f.Game->State, SlotStateDoubleUp);
+    EXPECT_EQ(pointAtHolds(), c.Calls);
+    f.App.Key(KeyN);
+    PlayOut(f);
+    EXPECT_EQ(pointAtHolds(), none);
+  }
+}
+
 TEST(SlotsPlay, BetsAndRefusals) {
   TSlotsFixture f(31);
   RandSeed = 3;
