@@ -122,6 +122,8 @@ bool TfrmMain::HandleMessage() {
   } catch (...) {
     Log("ERROR: unknown exception");
   }
+  // Ended by this message (a closed window): a nested loop must not go on with its work either.
+  if (FTerminated && FDepth > 1) throw ELxTerminated();
   return !FTerminated;
 }
 

@@ -7,6 +7,7 @@
 #include "base/lxutils.h"
 #include "gamecore/lxcard.h"
 #include "gamecore/lxdoubleup.h"
+#include "gamecore/lxpokerrules.h"
 #include "gui/lxhost.h"
 #include "gui/lxkeycommand.h"
 #include "persistence/lxapplication.h"
@@ -332,12 +333,14 @@ void TSlots::PlayRound() {
   if (Options & optPools) PayPools();
   d.Win = static_cast<uint32_t>(std::max(0, Evaluate()));
   ShowWin();
+  ShowCommands();
   CheckStages();
   Results->Start();
   ++RoundsPlayed;
   if (d.Win > 0) {
     ShowMessage("WIN");
     State = SlotStateWin;
+    ShowCommands();
     if (AutoPlay) TakeWin();
   } else {
     d.CountHand("HAND_NOTHING");
@@ -370,9 +373,8 @@ void TSlots::StartSlotDoubleUp() {
   DoubleUp->StartDoubleUp(0, false);
   Scene->pnlDoubleUp->SetVisible(true);
   Scene->ReelsPanel->SetVisible(false);
-  // HOLD 2 makes no call for a player (see HoldPressed).
-  if (!DevMode()) SetCommandLive(Scene->HoldButtons[2], false);
   State = SlotStateDoubleUp;
+  ShowCommands();
 }
 
 void TSlots::TakeWin() {
@@ -389,6 +391,7 @@ void TSlots::TakeWin() {
   if (!AutoPlay && !NoPauses) CountUp(Scene->lblWinV, Scene->lblCreditV, -1);
   ShowCredit();
   ShowWin();
+  ShowCommands();
   ClearHighlights();
   if (!doubleUpCollects) EndRound();
 }
@@ -415,8 +418,28 @@ void TSlots::EndRound() {
   if (CanSpin() && !AutoPlay) Demo->Start();
   ShowMessage("PRESS SPIN TO START");
   State = GameStateIdle;
+  ShowCommands();
   if (OnRoundEnd) OnRoundEnd(this);
   if (AutoPlay) Spin();
+}
+
+void TSlots::ShowCommands() {
+  // SPIN and the BET buttons wait while a win is pending or gambled; HOLD 2 makes no call for a
+  // player in the double-up (see HoldPressed).
+  const bool doubleUp = Scene->pnlDoubleUp->Visible();
+  const bool roundOpen = SlotsData->Win != 0 || doubleUp;
+  for (TLxButton* button : {Scene->btnSpin, Scene->btnBet1, Scene->btnBet2})
+    SetCommandLive(button, !roundOpen);
+  SetCommandLive(Scene->HoldButtons[2], !doubleUp || DevMode());
+  // The hint line names what a HOLD button does after a win. Its calls are those the poker
+  // machines make with HOLD 2 and HOLD 4.
+  const auto call = [&](int32_t pokerPosition) {
+    return doubleUp ? "DOUBLE UP: " + DoubleUpCallText(SlotsData->DoubleUpKind, 0, pokerPosition)
+                    : std::string();
+  };
+  Scene->HoldButtons[1]->Hint = call(2);
+  Scene->HoldButtons[2]->Hint = State == SlotStateWin ? "DOUBLE UP" : "";
+  Scene->HoldButtons[3]->Hint = call(4);
 }
 
 void TSlots::LeaveDoubleUp() {
@@ -426,7 +449,9 @@ void TSlots::LeaveDoubleUp() {
   if (Scene->lblDupHit->Visible()) Wait(LostCallShownMs);
   Scene->pnlDoubleUp->SetVisible(false);
   Scene->ReelsPanel->SetVisible(true);
-  SetCommandLive(Scene->HoldButtons[2], true);
+  // The gambled win's lines and cells are no longer a win.
+  ClearHighlights();
+  ShowCommands();
 }
 
 // ---- reels ----
@@ -856,6 +881,8 @@ void TSlots::BonusSpin(TBonusGame game) {
     Scene->ReelsPanel->SetVisible(true);
     Scene->pnlDoubleUp->SetVisible(false);
   }
+  // The last win's word goes with the free spin, as it does with a paid one.
+  ShowMessage("");
   for (TSlotLine& line : Lines) line.WinCode = 0;
   for (int32_t i = 1; i <= Scene->ReelCount; ++i) {
     Reel(i)->WinMark = false;
@@ -867,10 +894,12 @@ void TSlots::BonusSpin(TBonusGame game) {
   TSlotsData& d = *SlotsData;
   d.Win = static_cast<uint32_t>(std::max(0, Evaluate()));
   ShowWin();
+  ShowCommands();
   Results->Start();
   if (d.Win > 0) {
     ShowMessage("WIN");
     State = SlotStateWin;
+    ShowCommands();
   } else {
     ShowMessage("GAME OVER");
     Wait(2000);

@@ -87,6 +87,9 @@ class TSlots : public TLxGame, private TSlotEvalEvents {
   void ShowBets();
   void ClearHighlights();
   void PrepareReels();
+  // Dims the commands that do nothing while a win waits or is gambled, and names in the HOLD
+  // buttons' hints how they gamble it.
+  void ShowCommands();
   void ShowBonusDisplays();
   void ShowCollectDisplay();
   int32_t ShowScreenWin();

@@ -181,6 +181,8 @@ struct TExitCase {
   uint32_t Bank;
   bool Developer;
   TScript Script;
+  // Also left by closing the window (the double-up moments always are).
+  bool Closed = false;
 };
 
 const TExitCase ExitCases[] = {
@@ -220,6 +222,19 @@ const TExitCase ExitCases[] = {
                [owed] { return State() == GameStateBusy && BankAndCredit() + WinShown() != *owed; },
                [&r, owed] { r.Out(*owed); });
      }},
+    {"slot spin", "LXG_SLOT_3X3FRUITS", 1000, true,
+     [](TRun& r) {
+       // The forced reels would win: a spin cut short pays nothing it has not shown.
+       auto owed = std::make_shared<int64_t>();
+       r.WhenReady([&r, owed] {
+          *owed = BankAndCredit() - Game()->GetGameData()->GetBet();
+          r.Test->Key('M');
+        })
+           .Then(
+               "the reels spin", [] { return State() == SlotStateSpinning; },
+               [&r, owed] { r.Out(*owed); });
+     },
+     true},
     {"slot count-up", "LXG_SLOT_3X3FRUITS", 1000, true,
      [](TRun& r) {
        auto owed = std::make_shared<int64_t>();
@@ -359,7 +374,8 @@ TEST(Exits, EveryWayOutAtEveryPauseKeepsTheMoneyAndCountsTheVisitOnce) {
   std::vector<TPlan> plans;
   for (const TExitCase& c : ExitCases) {
     plans.push_back({&c, TRun::Signal});
-    if (std::string(c.Moment).rfind("double-up", 0) == 0) plans.push_back({&c, TRun::Close});
+    if (c.Closed || std::string(c.Moment).rfind("double-up", 0) == 0)
+      plans.push_back({&c, TRun::Close});
   }
   for (const TPlan& plan : plans) {
     SCOPED_TRACE(std::string(plan.Case->Moment) +

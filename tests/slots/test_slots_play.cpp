@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "base/lxrandom.h"
 #include "gamecore/lxdoubleup.h"
 #include "persistence/lxapplication.h"
+#include "scenes/lxanims.h"
 #include "slots/slotsdemounit.h"
 #include "slots_fixture.h"
 
@@ -54,6 +56,16 @@ uint32_t ForcedWinIntoDoubleUp(TSlotsFixture& f) {
   return win;
 }
 
+// Runs a check in every rendered frame, also inside the machine's own waits.
+struct TEveryFrame : TLxAnim {
+  explicit TEveryFrame(std::function<void()> check) : Check(std::move(check)) {
+    WaitForEnd = false;
+    Start();
+  }
+  void Process() override { Check(); }
+  std::function<void()> Check;
+};
+
 // The call a player makes when right: HOLD 1 for SMALL, HOLD 3 for BIG.
 void CallRight(TSlotsFixture& f) {
   f.App.Key(f.Game->DoubleUp->RightChoice() == 0 ? KeyC : KeyB);
@@ -94,10 +106,17 @@ TEST(SlotsPlay, WinTakenThenCherryBonusGamePlayedToItsEnd) {
   f.Game->OnRoundEnd = [&](TSlots* g) {
     if (g->SlotsData->InBonusGame) counters.push_back(g->Scene->lblBonusSpinCount->Caption());
   };
+  // What the message line says while the free spin's reels turn: the taken win's "WIN" is gone.
+  std::vector<std::string> seen;
+  TEveryFrame watch([&] {
+    if (f.Data().InBonusGame && f.Scene().Reels[1]->Spinning) seen.push_back(f.Message());
+  });
   creditBeforeBonus = 109;
   f.App.Key(KeyN);
   PlayOut(f);
   EXPECT_EQ(f.Game->State, GameStateIdle);
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.front(), "");
   EXPECT_EQ(counters, std::vector<std::string>{"LAST GAME"});
   EXPECT_GE(f.Data().Credit, creditBeforeBonus);  // a free spin takes no bet
   EXPECT_EQ(f.Data().BonusGameCount(), 0);
@@ -189,28 +208,66 @@ TEST(SlotsPlay, DoubleUpWinCollectedWithCash) {
   EXPECT_EQ(f.Scene().lblCreditV->Caption(), std::to_string(99u + doubled));
 }
 
-// Brightness (the sum of the three channels) at a point inside a HOLD button, left of its
-// caption.
-int32_t HoldLight(TSlotsFixture& f, int32_t n) {
-  const TLxButton* b = f.Scene().HoldButtons[static_cast<size_t>(n)];
+// Brightness (the sum of the three channels) at a point inside a button, left of its caption.
+int32_t Light(TSlotsFixture& f, const TLxButton* b) {
   const TLxColor c = f.App.Pixel(b->Left() + 10, b->Top() + b->Height() / 2);
   return static_cast<int32_t>((c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF));
 }
 
-// In the double-up HOLD 2 makes no call for a player and looks off; when the double-up ends, by
-// a lost call or by CASH, its cards go, the reels show again and HOLD 2 is lit again.
+// Whether each of SPIN, BET1, BET2 and HOLD 2 is live (Enabled) and looks it: a faint button
+// is clearly darker than the same button at rest, a live one as bright.
+void ExpectCommandsLook(TSlotsFixture& f, const std::vector<int32_t>& atRest, bool spinAndBets,
+                        bool hold2) {
+  f.App.Frames(3);
+  const TLxButton* buttons[] = {f.Scene().btnSpin, f.Scene().btnBet1, f.Scene().btnBet2,
+                                f.Scene().HoldButtons[2]};
+  for (size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(buttons[i]->Name());
+    const bool live = i < 3 ? spinAndBets : hold2;
+    EXPECT_EQ(buttons[i]->Enabled, live);
+    if (live)
+      EXPECT_NEAR(Light(f, buttons[i]), atRest[i], 6);
+    else
+      EXPECT_LT(Light(f, buttons[i]), atRest[i] - 60);
+  }
+}
+
+// A pending win and the double-up leave SPIN and the BET buttons nothing to do, and HOLD 2 no
+// call for a player: they look off. When the double-up ends, by a lost call or by CASH, its
+// cards go, the reels show again without the gambled win's cells or lines, and the buttons are
+// lit. The win's display shows its cells first and its lines 150 frames later.
 TEST(SlotsPlay, TheDoubleUpsLookStartsAndEndsWithIt) {
-  for (const bool lose : {true, false}) {
-    SCOPED_TRACE(lose ? "lost" : "cashed");
+  struct TCase {
+    const char* Name;
+    const char* Shot;  // the picture once the machine is idle again
+    bool Lose;
+    int32_t FramesBeforeGamble;
+  };
+  for (const TCase& c :
+       {TCase{"lost", "doubleup_lost_after.png", true, 0},
+        TCase{"lost with the lines showing", "doubleup_lost_lines_after.png", true, 160},
+        TCase{"cashed", "doubleup_cashed_after.png", false, 0}}) {
+    SCOPED_TRACE(c.Name);
+    const bool lose = c.Lose;
     TSlotsFixture f(34);
     RandSeed = 5;
-    ForcedWinIntoDoubleUp(f);
-    ASSERT_EQ(f.Game->State, SlotStateDoubleUp);
     f.App.Frames(3);
-    EXPECT_FALSE(f.Scene().HoldButtons[2]->Enabled);
-    EXPECT_LT(HoldLight(f, 2), HoldLight(f, 1) - 60);
+    std::vector<int32_t> atRest;
+    for (const TLxButton* b :
+         {f.Scene().btnSpin, f.Scene().btnBet1, f.Scene().btnBet2, f.Scene().HoldButtons[2]})
+      atRest.push_back(Light(f, b));
+    f.Force(5);
+    f.App.Key(KeyZ);
+    f.App.Key(KeyM);
+    ASSERT_EQ(f.Game->State, SlotStateWin);
+    ExpectCommandsLook(f, atRest, false, true);
+    if (lose) f.Shot("win_pending_commands.png");
+    f.App.Frames(c.FramesBeforeGamble);
+    f.App.Key(KeyV);
+    ASSERT_EQ(f.Game->State, SlotStateDoubleUp);
+    ExpectCommandsLook(f, atRest, false, false);
     if (lose) {
-      f.Shot("doubleup_hold2_off.png");
+      f.Shot("doubleup_commands_off.png");
       f.App.Key(f.Game->DoubleUp->RightChoice() == 0 ? KeyB : KeyC);
     } else {
       CallRight(f);
@@ -219,11 +276,83 @@ TEST(SlotsPlay, TheDoubleUpsLookStartsAndEndsWithIt) {
     PlayOut(f);
     ASSERT_EQ(f.Game->State, GameStateIdle);
     f.App.Frames(3);
-    f.Shot(lose ? "doubleup_lost_after.png" : "doubleup_cashed_after.png");
+    f.Shot(c.Shot);
     EXPECT_FALSE(f.Scene().pnlDoubleUp->IsShowing());
     EXPECT_TRUE(f.Scene().ReelsPanel->IsShowing());
-    EXPECT_TRUE(f.Scene().HoldButtons[2]->Enabled);
-    EXPECT_NEAR(HoldLight(f, 2), HoldLight(f, 1), 6);
+    for (int32_t k = 1; k <= f.Scene().MarkerCount; ++k)
+      EXPECT_FALSE(f.Scene().LineMarkers[static_cast<size_t>(k)]->Visible()) << "line marker " << k;
+    for (int32_t i = 1; i <= f.Scene().ReelCount; ++i)
+      EXPECT_EQ(f.Scene().ReelFrames[static_cast<size_t>(i)]->Effects(EffectRunState).ColorState,
+                EffectIdle)
+          << "cell " << i;
+    ExpectCommandsLook(f, atRest, true, true);
+  }
+}
+
+// SPIN and the BET buttons look off from the moment a spin has won, also through the pause in
+// which the bell pot is paid before the win waits for the player.
+TEST(SlotsPlay, CommandsLookOffFromTheMomentASpinHasWon) {
+  TSlotsFixture f(34);
+  RandSeed = 5;
+  f.Data().BellBonusStage = 1;
+  int32_t framesWon = 0, framesLive = 0;
+  TEveryFrame watch([&] {
+    if (f.Data().Win == 0) return;
+    ++framesWon;
+    if (f.Scene().btnSpin->Enabled || f.Scene().btnBet1->Enabled) ++framesLive;
+  });
+  f.Force(9);  // BELL LINE: the countdown runs out and the bell pot is paid
+  f.App.Key(KeyZ);
+  f.App.Key(KeyM);
+  ASSERT_EQ(f.Game->State, SlotStateWin);
+  EXPECT_EQ(f.Data().BonusGameCount(), 1);
+  EXPECT_GT(framesWon, 100);
+  EXPECT_EQ(framesLive, 0);
+}
+
+// Pointing at a HOLD button names what it does after a win: HOLD 2 gambles a waiting win; in the
+// double-up HOLD 1 and HOLD 3 make the two calls.
+TEST(SlotsPlay, HoldButtonsNameTheDoubleUpInTheHintLine) {
+  struct TCase {
+    int32_t Type;
+    std::vector<std::string> Calls;  // HOLD 1 .. 3 in the double-up
+  };
+  const std::string d = "DOUBLE UP: ";
+  for (const TCase& c :
+       {TCase{31, {d + "SMALL (ACE TO 6)", "", d + "BIG (8 TO KING)"}},
+        TCase{34, {d + "RED (HEARTS, DIAMONDS)", "", d + "BLACK (CLUBS, SPADES)"}}}) {
+    SCOPED_TRACE(c.Type);
+    TSlotsFixture f(c.Type);
+    RandSeed = 5;
+    std::vector<std::string> hints;
+    f.App.Main->OnHint = [&](const std::string& hint) { hints.push_back(hint); };
+    // The hint shown on entering each HOLD button from elsewhere.
+    auto pointAtHolds = [&] {
+      std::vector<std::string> shown;
+      for (int32_t n = 1; n <= 3; ++n) {
+        const TLxButton* hold = f.Scene().HoldButtons[static_cast<size_t>(n)];
+        f.App.MoveTo(400, 20);
+        f.App.Pump();
+        hints.clear();
+        f.App.MoveTo(hold->Left() + hold->Width() / 2, hold->Top() + hold->Height() / 2);
+        f.App.Pump();
+        shown.push_back(hints.empty() ? "<no hint>" : hints.back());
+      }
+      return shown;
+    };
+    const std::vector<std::string> none(3, "");
+    EXPECT_EQ(pointAtHolds(), none);
+    f.Force(5);
+    f.App.Key(KeyZ);
+    f.App.Key(KeyM);
+    ASSERT_EQ(f.Game->State, SlotStateWin);
+    EXPECT_EQ(pointAtHolds(), (std::vector<std::string>{"", "DOUBLE UP", ""}));
+    f.App.Key(KeyV);
+    ASSERT_EQ(f.Game->State, SlotStateDoubleUp);
+    EXPECT_EQ(pointAtHolds(), c.Calls);
+    f.App.Key(KeyN);
+    PlayOut(f);
+    EXPECT_EQ(pointAtHolds(), none);
   }
 }
 
