@@ -29,20 +29,26 @@ std::string CardText(int32_t card) {
   return std::string{kRanks[c % 13], kSuits[c / 13]};
 }
 
-std::string CardGlyphs(int32_t card) {
-  if (card == 53 || card == 54) return "JOKER";
+std::string JokerWord(bool cherry, bool plural) {
+  if (cherry) return plural ? "CHERRIES" : "CHERRY";
+  return plural ? "JOKERS" : "JOKER";
+}
+
+std::string CardGlyphs(int32_t card, bool cherry) {
+  if (card == 53 || card == 54) return JokerWord(cherry);
   if (card < 1 || card > 52) return "?";
   const size_t c = static_cast<size_t>(card - 1);
   return std::string{kRanks[c % 13], kSuitGlyphs[c / 13]};
 }
 
-std::string HoldWords(const std::array<int32_t, 5>& cards, uint32_t mask, bool newDeal) {
+std::string HoldWords(const std::array<int32_t, 5>& cards, uint32_t mask, bool newDeal,
+                      bool cherry) {
   if (newDeal) return "A NEW DEAL";
   if ((mask & 31u) == 0) return "DRAW FIVE NEW CARDS";
   if ((mask & 31u) == 31u) return "HOLD ALL FIVE";
   std::string out = "HOLD";
   for (size_t i = 0; i < 5; ++i)
-    if (mask & (1u << i)) out += " " + CardGlyphs(cards[i]);
+    if (mask & (1u << i)) out += " " + CardGlyphs(cards[i], cherry);
   return out;
 }
 

@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "gamecore/lxhandeval.h"
+#include "odds/lxcardtext.h"
 
 namespace lx {
 
@@ -166,11 +167,14 @@ THoldPattern TPatternNamer::Name(const std::array<int32_t, 5>& cards, uint32_t m
 std::string TPatternNamer::WildText(const THoldPattern& p) const {
   const TOddsRules& rules = Game.Rules();
   const int32_t ranked = p.Wilds - p.Jokers;
-  if (rules.Jokers > 0 && rules.WildRank == 0) return Plural(p.Wilds, "JOKER", "JOKERS");
-  std::string wild = rules.WildRank == 2 ? Plural(ranked, "DEUCE", "DEUCES")
-                                         : Plural(ranked, "WILD CARD", "WILD CARDS");
+  const std::string joker = JokerWord(rules.CherryJoker),
+                    jokersWord = JokerWord(rules.CherryJoker, true);
+  if (rules.Jokers > 0 && rules.WildRank == 0) return Plural(p.Wilds, joker, jokersWord);
+  std::string wild = rules.WildRank == 2   ? Plural(ranked, "DEUCE", "DEUCES")
+                     : rules.WildRank == 7 ? Plural(ranked, "SEVEN", "SEVENS")
+                                           : Plural(ranked, "WILD CARD", "WILD CARDS");
   if (p.Jokers == 0) return wild;
-  const std::string jokers = Plural(p.Jokers, "JOKER", "JOKERS");
+  const std::string jokers = Plural(p.Jokers, joker, jokersWord);
   return ranked == 0 ? jokers : wild + " AND " + jokers;
 }
 

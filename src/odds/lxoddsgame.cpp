@@ -1,5 +1,7 @@
 #include "odds/lxoddsgame.h"
 
+#include <string_view>
+
 #include "base/lxerror.h"
 #include "base/lxutils.h"
 #include "gamecore/lxpokerrules.h"
@@ -16,6 +18,7 @@ bool OddsRulesOf(int32_t gameType, TOddsRules& rules) {
   rules.ThreeDeal = config->Has(fThreeDeal);
   rules.LumioBonus = config->Has(fLumioBonus);
   rules.AmericanJackpot = config->Has(fAmericanJackpot);
+  rules.CherryJoker = std::string_view(config->CardSet) == "CardSetFruit";
   return true;
 }
 

@@ -24,6 +24,7 @@ struct TOddsRules {
   bool ThreeDeal = false;     // a win may be drawn to once more, giving up the first win
   bool LumioBonus = false;
   bool AmericanJackpot = false;
+  bool CherryJoker = false;  // the fruit deck: its joker shows a cherry
 };
 
 // The rules of a poker game type, from its configuration row; false for a type that is not a

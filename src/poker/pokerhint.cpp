@@ -4,6 +4,7 @@
 #include <future>
 #include <memory>
 #include <stop_token>
+#include <string_view>
 #include <thread>
 
 #include "gamecore/lxcard.h"
@@ -116,6 +117,7 @@ bool AdviseTable(const TPoker& poker, TTableAdvice& advice) {
     advice.Cards[static_cast<size_t>(i - 1)] = poker.MainCard(i)->Value();
     if (poker.MainCard(i)->Held) advice.HeldMask |= 1u << (i - 1);
   }
+  advice.CherryJoker = poker.Config && std::string_view(poker.Config->CardSet) == "CardSetFruit";
   advice.SecondDraw = poker.Data && poker.Data->DealStage == 2 && poker.Data->DealMode == 2;
   if (advice.SecondDraw) {
     for (size_t i = 1; i <= 5; ++i)
@@ -134,9 +136,9 @@ bool AdviseTable(const TPoker& poker, TTableAdvice& advice) {
   return true;
 }
 
-std::string HoldText(const std::array<int32_t, 5>& cards, const THoldValue& hold) {
-  return HoldWords(cards, hold.Kind == THoldKind::Stand ? 31u : hold.Mask,
-                   hold.Kind == THoldKind::Redeal);
+std::string HoldText(const TTableAdvice& advice, const THoldValue& hold) {
+  return HoldWords(advice.Cards, hold.Kind == THoldKind::Stand ? 31u : hold.Mask,
+                   hold.Kind == THoldKind::Redeal, advice.CherryJoker);
 }
 
 void BlinkHold(TPoker& poker, const THoldValue& hold, const std::string& message) {
@@ -172,7 +174,7 @@ void ShowBestHold(TPoker& poker) {
   const THoldValue& best = advice.Best();
   char value[48];
   std::snprintf(value, sizeof value, ": %.4f PER COIN", best.Value());
-  BlinkHold(poker, best, "BEST: " + HoldText(advice.Cards, best) + value);
+  BlinkHold(poker, best, "BEST: " + HoldText(advice, best) + value);
 }
 
 }  // namespace lx

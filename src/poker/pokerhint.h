@@ -30,6 +30,7 @@ struct TTableAdvice {
   std::vector<int32_t> Discards;
   std::array<THoldValue, 32> Holds{};  // ranked, best first
   uint32_t HeldMask = 0;               // the holds on the table now
+  bool CherryJoker = false;            // the deck's joker is a cherry (named so)
 
   const THoldValue& Best() const { return Holds[0]; }
   const THoldValue& Held() const;
@@ -43,8 +44,8 @@ struct TTableAdvice {
 void PreparePokerOdds(const TPoker& poker);
 // False unless the machine waits for the player's holds with five cards of its deck.
 bool AdviseTable(const TPoker& poker, TTableAdvice& advice);
-// "HOLD K Q J T" (with suit symbols) for a hold of the cards.
-std::string HoldText(const std::array<int32_t, 5>& cards, const THoldValue& hold);
+// "HOLD K Q J T" (with suit symbols) for a hold of the advice's cards.
+std::string HoldText(const TTableAdvice& advice, const THoldValue& hold);
 // Busy while the cards of the hold blink for a moment under the message; holds stay as they are.
 void BlinkHold(TPoker& poker, const THoldValue& hold, const std::string& message);
 

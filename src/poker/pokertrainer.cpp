@@ -57,7 +57,7 @@ bool TPokerTrainer::ConfirmDraw() {
         (advice.Best().Value() - advice.Held().Value()) * static_cast<double>(Poker.Data->GetBet());
     char more[48];
     std::snprintf(more, sizeof more, ": +%.2f COINS", coins);
-    BlinkHold(Poker, advice.Best(), HoldText(advice.Cards, advice.Best()) + more);
+    BlinkHold(Poker, advice.Best(), HoldText(advice, advice.Best()) + more);
     return false;
   }
   Warned = false;

@@ -75,7 +75,7 @@ TfrmAnalysis::TfrmAnalysis(TLxComponent* mainScene, TPoker& poker)
                           ? "FIRST DRAW: VALUES WITH THE BEST SECOND DRAW; CHANCES OF THIS DRAW"
                           : "EXPECTED VALUE PER COIN OF BET, LESS FURTHER BETS");
   for (const THoldValue& h : Advice.Holds) {
-    std::string text = HoldText(Advice.Cards, h);
+    std::string text = HoldText(Advice, h);
     if (h.Mask == Advice.HeldMask && h.Kind != THoldKind::Redeal) text.insert(0, "* ");
     TLxListBoxItem* row = LbHolds->Items.Add(text);
     row->SubItems[0] = Fixed(h.Value(), 4);

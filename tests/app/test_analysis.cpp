@@ -65,8 +65,7 @@ void CheckWindow(TLxTestProgram& test, TPoker& poker, int32_t pick) {
     const TLxListBoxItem& row = *holds->Items[i];
     const THoldValue& h = want[static_cast<size_t>(i)];
     EXPECT_NEAR(Number(row.SubItems.at(0)), h.Value(), 5e-5) << i << " " << row.Caption;
-    EXPECT_NE(row.Caption.find(HoldText(advice.Cards, h)), std::string::npos)
-        << i << " " << row.Caption;
+    EXPECT_NE(row.Caption.find(HoldText(advice, h)), std::string::npos) << i << " " << row.Caption;
     if (i > 0) {
       EXPECT_GE(Number(holds->Items[i - 1]->SubItems[0]), Number(row.SubItems[0]));
     }

@@ -1,6 +1,7 @@
 // Strategy cards: the named patterns of holds, and the card of published games.
 #include <gtest/gtest.h>
 
+#include "odds/lxcardtext.h"
 #include "odds/lxholdpattern.h"
 #include "odds/lxstrategy.h"
 #include "oddsfixture.h"
@@ -54,6 +55,14 @@ TEST(HoldPattern, NamesWhatTheHeldCardsAreToAPlayer) {
   EXPECT_EQ(Named(both, "2S 9D 5C 7S JOKER", 0b10001), "1 DEUCE AND 1 JOKER ALONE");
   EXPECT_EQ(Named(both, "KS 9D 5C 7S JOKER", 0b10000), "1 JOKER ALONE");
   EXPECT_EQ(Named(both, "2S 2D 5C 7S JOKER", 0b10011), "2 DEUCES AND 1 JOKER ALONE");
+
+  // fruit poker: its sevens are wild and its joker is the cherry the player sees
+  const TOddsFixture fruit(60, nullptr);
+  const TPatternNamer cherry(*fruit.Game);
+  EXPECT_EQ(Named(cherry, "7S 9D 5C 2S JOKER", 0b10001), "1 SEVEN AND 1 CHERRY ALONE");
+  EXPECT_EQ(Named(cherry, "KS 9D 5C 2S JOKER", 0b10000), "1 CHERRY ALONE");
+  EXPECT_EQ(HoldWords(Cards("KS 9D 5C 2S JOKER"), 0b10001, false, true),
+            std::string("HOLD K") + kSuitGlyphs[3] + " CHERRY");
 }
 
 // The first line of the card with that pattern ("STRAIGHT" is not "STRAIGHT FLUSH"; "A PAIR (A"

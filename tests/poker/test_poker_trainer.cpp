@@ -93,6 +93,17 @@ TEST_F(PokerTrainer, ANotBestHoldWaitsForASecondDrawAndEveryDrawIsScored) {
 }
 
 // A draw refused for want of credit after it was judged is not judged again at the next DRAW.
+// Fruit poker's joker is the cherry on its cards: the machine's words name it so.
+TEST_F(PokerTrainer, FruitPokerNamesItsJokerACherry) {
+  Open(60);
+  DealWithHolds(3, 0);  // A T J Q of hearts and the joker
+  TTableAdvice advice;
+  ASSERT_TRUE(AdviseTable(*Game, advice));
+  THoldValue joker;
+  joker.Mask = 0b10000;
+  EXPECT_EQ(HoldText(advice, joker), "HOLD CHERRY");
+}
+
 TEST_F(PokerTrainer, ADrawRefusedForCreditIsScoredOnce) {
   TPoker& game = Open(1);
   for (const bool bestHold : {true, false}) {
