@@ -4,12 +4,12 @@
 
 #include "base/lxerror.h"
 #include "base/lxlog.h"
+#include "gui/lxanims.h"
 #include "gui/lxkeycommand.h"
 #include "gui/lxmessageframe.h"
+#include "gui/lxscene.h"
 #include "gui/lxscroll.h"
 #include "persistence/lxsettings.h"
-#include "scenes/lxanims.h"
-#include "scenes/lxscene.h"
 #include "shell/lxcore.h"
 
 namespace lx {

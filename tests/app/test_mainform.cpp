@@ -5,12 +5,12 @@
 
 #include "base/lxerror.h"
 #include "base/lxlog.h"
+#include "gui/lxanims.h"
 #include "gui/lxclasses.h"
 #include "gui/lxcontrols.h"
+#include "gui/lxscene.h"
 #include "persistence/lxsettings.h"
 #include "platform/lxfiles.h"
-#include "scenes/lxanims.h"
-#include "scenes/lxscene.h"
 #include "support/lxtestapp.h"
 
 namespace lx {

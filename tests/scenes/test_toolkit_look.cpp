@@ -9,8 +9,8 @@
 
 #include "gui/lxcontrols.h"
 #include "gui/lxmessageframe.h"
+#include "gui/lxscene.h"
 #include "platform/lxfiles.h"
-#include "scenes/lxscene.h"
 #include "shell/lxbitmap.h"
 #include "support/lxtestinstall.h"
 #include "support/lxtestscript.h"

@@ -5,7 +5,7 @@
 #include "gui/lxcontrols.h"
 #include "gui/lxhost.h"
 #include "gui/lxmessageframe.h"
-#include "scenes/lxscene.h"
+#include "gui/lxscene.h"
 #include "screens_fixture.h"
 
 namespace lx::test {

@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "base/lxlog.h"
+#include "gui/lxscene.h"
 #include "platform/lxfiles.h"
-#include "scenes/lxscene.h"
 #include "support/lxpng.h"
 #include "support/lxtestfonts.h"
 
