@@ -4,13 +4,13 @@
 #include <stdexcept>
 
 #include "base/lxerror.h"
+#include "base/lxfiles.h"
 #include "base/lxlog.h"
 #include "gui/lxanims.h"
 #include "gui/lxclasses.h"
 #include "gui/lxcontrols.h"
 #include "gui/lxscene.h"
 #include "persistence/lxsettings.h"
-#include "platform/lxfiles.h"
 #include "support/lxtestapp.h"
 
 namespace lx {

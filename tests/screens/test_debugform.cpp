@@ -11,8 +11,8 @@
 #include "base/lxlog.h"
 #include "gui/lxcontrols.h"
 
+#include "base/lxfiles.h"
 #include "platform/lxdebugwindow.h"
-#include "platform/lxfiles.h"
 #include "screens/creditform.h"
 #include "screens/debugform.h"
 #include "screens_fixture.h"

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
+#include "base/lxfiles.h"
 #include "base/lxlog.h"
 #include "gui/lxscene.h"
-#include "platform/lxfiles.h"
 #include "support/lxpng.h"
 #include "support/lxtestfonts.h"
 
