@@ -2,6 +2,8 @@
 // first frame, to the main room with a player signed in automatically, and the main room's frame.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <chrono>
 
 #include "app/mainform.h"
@@ -15,6 +17,19 @@ namespace lx {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Processor seconds of the whole process, every thread counted.
+double ProcessCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+struct TMeasured {
+  double Seconds = -1;     // wall clock
+  double CpuSeconds = -1;  // the process's processor time over the same span
+};
 
 // One stored player; signed in automatically when autoLogin is set.
 void PreparePlayer(const test::TLxScratchInstall& install, bool autoLogin) {
@@ -31,38 +46,46 @@ void PreparePlayer(const test::TLxScratchInstall& install, bool autoLogin) {
 // Seconds from the start of the create handler until the first frame that shows the login
 // window (no automatic sign-in) or the main room (automatic sign-in); then the program ends.
 // With room frames > 0, the mean time of that many main room frames instead.
-double Measure(bool autoLogin, int roomFrames) {
+TMeasured Measure(bool autoLogin, int roomFrames) {
   test::TLxScratchInstall install;
   PreparePlayer(install, autoLogin);
   test::TLxTestProgram run(install);
   run.Program.RunIntro = [] {};
   const Clock::time_point start = Clock::now();
-  double seconds = -1;
+  const double startCpu = ProcessCpuSeconds();
+  TMeasured measured;
   auto ready = [&] {
     if (!autoLogin) return run.Showing("BTN_LOGIN");
     return MainRoom && !MainRoom->Scene->Hidden && run.Showing("IMG_GAME_LXG_VP_JACKSORBETTER");
   };
   run.Then("ready", ready, [&] {
     if (roomFrames == 0) {
-      seconds = std::chrono::duration<double>(Clock::now() - start).count();
+      measured.Seconds = std::chrono::duration<double>(Clock::now() - start).count();
+      measured.CpuSeconds = ProcessCpuSeconds() - startCpu;
     } else {
       const Clock::time_point from = Clock::now();
+      const double fromCpu = ProcessCpuSeconds();
       for (int i = 0; i < roomFrames; ++i) frmMain->RenderNow();
-      seconds = std::chrono::duration<double>(Clock::now() - from).count() / roomFrames;
+      measured.Seconds = std::chrono::duration<double>(Clock::now() - from).count() / roomFrames;
+      measured.CpuSeconds = (ProcessCpuSeconds() - fromCpu) / roomFrames;
     }
     frmMain->Terminate();
   });
   run.Run();
-  return seconds;
+  return measured;
 }
 
-// A run that never got there is an error, not a fast start.
-void Record(benchmark::State& state, double seconds) {
-  if (seconds < 0) {
+// A run that never got there is an error, not a fast start. The counter "cpu_ms" is the
+// process's processor time (all threads) over the measured span, a mean over the iterations.
+void Record(benchmark::State& state, const TMeasured& measured) {
+  if (measured.Seconds < 0) {
     state.SkipWithError("the screen never showed");
     return;
   }
-  state.SetIterationTime(seconds);
+  state.SetIterationTime(measured.Seconds);
+  benchmark::Counter& cpu = state.counters["cpu_ms"];
+  cpu.flags = benchmark::Counter::kAvgIterations;
+  cpu.value += measured.CpuSeconds * 1000;
 }
 
 void BM_StartToLoginWindow(benchmark::State& state) {

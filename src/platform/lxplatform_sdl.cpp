@@ -111,6 +111,14 @@ bool OnSoftwareRasteriser(SDL_Renderer* renderer) {
                   std::strstr(name, "Software Rasterizer"));
 }
 
+// SDL's software renderer. Its finished picture goes to the window as it is: SDL would otherwise
+// hand each frame to an OpenGL texture behind the window, which on a software rasteriser costs
+// more than drawing the frame. A SDL_FRAMEBUFFER_ACCELERATION in the environment still wins.
+SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window) {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 class TLxSdlWindow : public TLxWindow {
  public:
   TLxSdlWindow(SDL_Window* window, std::unique_ptr<TLxRenderDevice> device, std::string sizeFile)
@@ -378,10 +386,10 @@ std::unique_ptr<TLxWindow> CreateSdlWindow(const std::string& caption, bool vsyn
   if (renderer && OnSoftwareRasteriser(renderer)) {
     // OpenGL drawn by the processor: SDL's software renderer does the same work for less.
     SDL_DestroyRenderer(renderer);
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    renderer = CreateSoftwareRenderer(window);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, flags);
   }
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) renderer = CreateSoftwareRenderer(window);
   if (!renderer) {
     error = SDL_GetError();
     SDL_DestroyWindow(window);

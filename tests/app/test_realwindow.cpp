@@ -2,6 +2,7 @@
 // player first sees, and ends cleanly when the desktop asks it to close.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -102,6 +103,29 @@ TEST(RealWindow, StartsShowsTheLoginWindowAndClosesOnRequest) {
   // The clean end saved the players and the settings.
   EXPECT_NE(install.Read("Players/players.xml").find("Xavier"), std::string::npos);
   EXPECT_TRUE(install.Exists("settings.xml"));
+}
+
+// When the window draws with SDL's software renderer, its frames reach the window directly, not
+// through an OpenGL texture that SDL would keep behind it (on a software rasteriser that copy
+// cost three times the frame). SDL names that texture in the window's data.
+TEST(RealWindow, SoftwareFramesGoStraightToTheWindow) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (the suite runs this under Xvfb)";
+  std::string error;
+  auto window = CreateSdlWindow("frames", false, error);
+  ASSERT_TRUE(window) << error;
+  for (int i = 0; i < 3; ++i) {
+    window->Device().Clear(0xFF204060);
+    window->Device().Present();
+  }
+  SDL_Window* sdlWindow = nullptr;
+  for (Uint32 id = 1; id < 100 && !sdlWindow; ++id) sdlWindow = SDL_GetWindowFromID(id);
+  ASSERT_NE(sdlWindow, nullptr);
+  SDL_Renderer* renderer = SDL_GetRenderer(sdlWindow);
+  ASSERT_NE(renderer, nullptr);
+  SDL_RendererInfo info{};
+  ASSERT_EQ(SDL_GetRendererInfo(renderer, &info), 0);
+  if (std::string(info.name) != "software") GTEST_SKIP() << "drawn by " << info.name;
+  EXPECT_EQ(SDL_GetWindowData(sdlWindow, "_SDL_WindowTextureData"), nullptr);
 }
 
 // With no display the program must not run on unseen: the start-up's failure path names the
