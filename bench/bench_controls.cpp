@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "base/lxfiles.h"
 #include "base/lxrandom.h"
 #include "gui/lxcontrols.h"
-#include "platform/lxfiles.h"
 #include "shell/lxbitmap.h"
 #include "shell/lxresources.h"
 #include "support/lxtestapp.h"

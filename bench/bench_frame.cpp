@@ -4,7 +4,7 @@
 
 #include "base/lxrandom.h"
 #include "gui/lxclasses.h"
-#include "scenes/lxscene.h"
+#include "gui/lxscene.h"
 #include "support/lxtestapp.h"
 #include "support/lxtestfonts.h"
 

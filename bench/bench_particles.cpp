@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "base/lxrandom.h"
-#include "scenes/lxparticles.h"
-#include "scenes/lxscene.h"
+#include "gui/lxparticles.h"
+#include "gui/lxscene.h"
 #include "support/lxtestgame.h"
 
 namespace lx {

@@ -4,13 +4,13 @@
 
 #include "gamecore/lxcard.h"
 #include "gamecore/lxgamemanager.h"
+#include "gui/lxparticles.h"
 #include "persistence/lxsettings.h"
 #include "persistence/playersunit.h"
 #include "poker/poker.h"
 #include "poker/pokerdata.h"
 #include "poker/pokerdeck.h"
 #include "poker/pokerscene.h"
-#include "scenes/lxparticles.h"
 #include "support/lxtestgame.h"
 
 namespace lx {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "app/mainform.h"
+#include "base/lxfiles.h"
 #include "persistence/lxsettings.h"
 #include "persistence/playersunit.h"
-#include "platform/lxfiles.h"
 #include "support/lxtestprogram.h"
 
 int main(int argc, char** argv) {

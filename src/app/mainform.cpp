@@ -4,12 +4,17 @@
 
 #include "base/lxerror.h"
 #include "base/lxlog.h"
+#include "gui/lxanims.h"
 #include "gui/lxkeycommand.h"
 #include "gui/lxmessageframe.h"
+#include "gui/lxscene.h"
 #include "gui/lxscroll.h"
+#include "persistence/lxcityunit.h"
 #include "persistence/lxsettings.h"
-#include "scenes/lxanims.h"
-#include "scenes/lxscene.h"
+#include "persistence/playersunit.h"
+#include "screens/debugform.h"
+#include "screens/helpform.h"
+#include "screens/loginform.h"
 #include "shell/lxcore.h"
 
 namespace lx {
@@ -253,24 +258,30 @@ void TfrmMain::KeyDown(uint16_t key, uint8_t shift) {
   RunKeyCommand(kWindowKeys, *this, key, shift, DevMode);
 }
 
-void TfrmMain::ShowHelp(int32_t context) {
-  if (Services.ShowHelp) Services.ShowHelp(context);
+void TfrmMain::ShowHelp(int32_t) {
+  ShowHelpWindow();
 }
 
 void TfrmMain::SignIn(bool autoLogin) {
-  if (Services.SignIn) Services.SignIn(autoLogin);
+  if (!Players || !Settings) return;
+  const bool signedIn = SignInPlayer(
+      *Players, *Settings, autoLogin, [] { return ShowLoginWindow() != nullptr; },
+      [] {
+        if (City) City->EnterDefaultCasino();
+      });
+  if (!signedIn) Terminate();
 }
 
 void TfrmMain::DumpControlTree() {
-  if (Services.DumpControlTree) Services.DumpControlTree(MainScene, "log_comp_tree_parents.txt");
+  if (frmDebug) frmDebug->DumpControlTree(MainScene, "log_comp_tree_parents.txt");
 }
 
 void TfrmMain::MemoryReport() {
-  if (Services.MemoryReport) Services.MemoryReport();
+  if (frmDebug) frmDebug->MemoryReport();
 }
 
 void TfrmMain::DumpTextures() {
-  if (Services.DumpTextures) Services.DumpTextures("log_agftexture_list.txt");
+  if (frmDebug) frmDebug->DumpTextures("log_agftexture_list.txt");
 }
 
 void TfrmMain::ToggleFullScreen() {

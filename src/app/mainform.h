@@ -1,5 +1,6 @@
 // The main window: owns the root of the control tree and the list of running animations,
-// renders one frame per idle pass and routes keyboard and mouse input into the tree.
+// renders one frame per idle pass and routes keyboard and mouse input into the tree. It is the
+// host of the control tree and the application's services for the screens and the machines.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/lxappservices.h"
 #include "gui/lxhost.h"
 #include "gui/lxlayercache.h"
 #include "platform/lxplatform.h"
@@ -18,7 +20,7 @@ class TLxMainScene;
 class TLxCasino;
 class TLxGame;
 
-class TfrmMain : public TLxHost {
+class TfrmMain : public TLxHost, public TLxAppServices {
  public:
   // The window and the engine (the global Engine) must outlive the main window. Creates the
   // main scene and installs RenderFrame as the engine timer's render handler.
@@ -65,6 +67,11 @@ class TfrmMain : public TLxHost {
   // With the hourglass cursor: every scene directly under the main scene reloads its theme
   // with Settings.ThemeName.
   void ReloadTheme() override;
+  // The help window, shown modally and freed.
+  void ShowHelp(int32_t context) override;
+  // Signs a player in (automatically when allowed and set up) and enters the default casino;
+  // when nobody signs in the program ends.
+  void SignIn(bool autoLogin) override;
 
   // The window's handlers.
   void KeyDown(uint16_t key, uint8_t shift);
@@ -91,22 +98,8 @@ class TfrmMain : public TLxHost {
   // The scene's static layer, composed once and copied while it stays the same.
   TLxLayerCache Layer;
 
-  // What the window calls in higher layers. Start-up installs each entry as its layer arrives;
-  // an entry not installed does nothing.
-  struct TServices {
-    // The debug window's dumps and memory report (developer keys F8, F9, F10).
-    std::function<void(TLxCustomControl* root, const std::string& fileName)> DumpControlTree;
-    std::function<void()> MemoryReport;
-    std::function<void(const std::string& fileName)> DumpTextures;
-    // The help window, shown modally and freed.
-    std::function<void(int32_t context)> ShowHelp;
-    // The sign-in of the start-up sequence and of the navigation bar's sign-out.
-    std::function<void(bool autoLogin)> SignIn;
-  };
-  TServices Services;
-
-  void ShowHelp(int32_t context) override;
-  void SignIn(bool autoLogin) override;
+  // The debug window's dumps and memory report (developer keys F8, F9, F10); nothing without
+  // a debug window.
   void DumpControlTree();
   void MemoryReport();
   void DumpTextures();

@@ -5,27 +5,28 @@
 #include <utility>
 
 #include "app/mainform.h"
-#include "app/windowservices.h"
 #include "base/lxerror.h"
+#include "base/lxfiles.h"
+#include "base/lxforcing.h"
 #include "base/lxlog.h"
 #include "base/lxrandom.h"
 #include "gamecore/lxgamemanager.h"
 #include "gui/lxpopup.h"
+#include "gui/lxscene.h"
 #include "persistence/lxapplication.h"
 #include "persistence/lxcasinomanager.h"
 #include "persistence/lxcityunit.h"
 #include "persistence/lxsettings.h"
 #include "persistence/playersunit.h"
-#include "platform/lxfiles.h"
 #include "platform/lxplatform.h"
 #include "poker/poker.h"
-#include "scenes/lxscene.h"
+#include "poker/pokerdeck.h"
 #include "screens/aboutform.h"
 #include "screens/analysisform.h"
+#include "screens/creditform.h"
 #include "screens/debugform.h"
 #include "screens/highscoreform.h"
 #include "screens/loaderunit.h"
-#include "screens/loginform.h"
 #include "screens/mainroomunit.h"
 #include "screens/modalwindow.h"
 #include "screens/navigationscene.h"
@@ -36,6 +37,7 @@
 #include "shell/lxaudio.h"
 #include "shell/lxcore.h"
 #include "shell/lxresources.h"
+#include "slots/lxreel.h"
 #include "slots/slots.h"
 #include "slots/slotsetup.h"
 
@@ -113,6 +115,11 @@ void TLxStartup::CreateManagers() {
   FCaption = MainCaption(AppInfo->Title, AppInfo->DevMode);
   FDebug = std::make_unique<TfrmDebug>(AppInfo->DevMode);
   frmDebug = FDebug.get();
+  // The debug window's forcing lists reach the deal and the reels in developer mode only.
+  if (AppInfo->DevMode) {
+    PokerForcedHand = [] { return ForcedHand(); };
+    ForcedReelPattern = [] { return ForcedReels(); };
+  }
 
   // One seeding for the whole run, from the high-resolution clock.
   RandSeed =
@@ -156,8 +163,10 @@ void TLxStartup::CreateManagers() {
   FMain = std::make_unique<TfrmMain>(FWindow.get());
   frmMain = FMain.get();
   Host = frmMain;
+  AppServices = frmMain;
   frmMain->DevMode = AppInfo->DevMode;
-  InstallWindowServices(*frmMain, FDebug.get());
+  InstallCreditWindow();
+  InstallAnalysisWindow();
   frmMain->MainScene->SetName("MAINSCENE");
 
   FPlayers = std::make_unique<TLxPlayers>();
@@ -196,7 +205,6 @@ void TLxStartup::CreateManagers() {
   Navigation->Scene->LoadTheme(Settings->ThemeName);
   Navigation->Show();
 
-  frmMain->Services.SignIn = [this](bool autoLogin) { SignIn(autoLogin); };
   frmMain->OnAbandoned = [] {
     if (MainRoom) MainRoom->FreeLeftGames();
   };
@@ -225,17 +233,7 @@ void TLxStartup::StartTimer() {
       lx::RunIntro();
     }
   }
-  if (Players && !Players->CurrentPlayer) SignIn(true);
-}
-
-void TLxStartup::SignIn(bool autoLogin) {
-  if (!Players || !Settings) return;
-  const std::function<bool()> showLogin =
-      ShowLogin ? ShowLogin : [] { return ShowLoginWindow() != nullptr; };
-  const bool signedIn = SignInPlayer(*Players, *Settings, autoLogin, showLogin, [] {
-    if (City) City->EnterDefaultCasino();
-  });
-  if (!signedIn && frmMain) frmMain->Terminate();
+  if (Players && !Players->CurrentPlayer && frmMain) frmMain->SignIn(true);
 }
 
 void TLxStartup::ShowMainRoom() {
@@ -295,6 +293,7 @@ void TLxStartup::Destroy() {
       FGameManager.reset();
       GameManager = nullptr;
       Host = nullptr;
+      AppServices = nullptr;
       frmMain = nullptr;
       FMain.reset();  // the main scene, every scene and control, the animation list
       Sounds = nullptr;
@@ -324,6 +323,7 @@ void TLxStartup::Destroy() {
   CasinoManager = nullptr;
   GameManager = nullptr;
   Host = nullptr;
+  AppServices = nullptr;
   frmMain = nullptr;
   Sounds = nullptr;
   Engine = nullptr;

@@ -61,9 +61,6 @@ class TLxStartup {
   // The start timer: the intro outside developer mode, then the sign-in with auto-login unless
   // somebody is signed in already.
   void StartTimer();
-  // Signs a player in (automatically when allowed and set up) and enters the default casino;
-  // when nobody signs in the main window closes.
-  void SignIn(bool autoLogin);
   // The destroy handler: a machine still open is left first (its credit and pending win to the
   // bank, its data and the visit statistics saved), then everything is freed in order, the
   // players, casinos and settings saved.
@@ -73,8 +70,6 @@ class TLxStartup {
   TfrmMain* Main() const { return FMain.get(); }
   bool Destroyed() const { return FDestroyed; }
 
-  // Shows the login window modally; true when a player signed in through it.
-  std::function<bool()> ShowLogin;
   // Runs the intro picture (blocking) in place of the installation's intro.
   std::function<void()> RunIntro;
 

@@ -6,6 +6,7 @@
 #include "base/lxutils.h"
 #include "gamecore/lxgamedata.h"
 #include "gamecore/lxgamescene.h"
+#include "gui/lxappservices.h"
 #include "gui/lxframe.h"
 #include "gui/lxhost.h"
 #include "gui/lxmessageframe.h"
@@ -48,9 +49,7 @@ TLxGame::~TLxGame() = default;
 
 int32_t TLxGame::Ask(const std::string& text, int32_t kind, int32_t buttons) {
   int32_t result = mrNone;
-  Nested([&] {
-    if (Host) result = Host->MessageBox(text, kind, buttons);
-  });
+  Nested([&] { result = AskUser(text, buttons, kind); });
   return result;
 }
 

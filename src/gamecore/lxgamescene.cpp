@@ -2,8 +2,8 @@
 
 #include "base/lxutils.h"
 #include "gamecore/lxcard.h"
+#include "gui/lxparticles.h"
 #include "persistence/lxsettings.h"
-#include "scenes/lxparticles.h"
 
 namespace lx {
 

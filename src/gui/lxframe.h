@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "scenes/lxscene.h"
+#include "gui/lxscene.h"
 
 namespace lx {
 

@@ -8,7 +8,7 @@
 
 #include "gui/lxcontrols.h"
 #include "gui/lxpopup.h"
-#include "scenes/lxscene.h"
+#include "gui/lxscene.h"
 
 namespace lx {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "gui/lxcontrols.h"
-#include "scenes/lxscene.h"
+#include "gui/lxscene.h"
 
 namespace lx {
 

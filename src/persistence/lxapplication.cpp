@@ -1,7 +1,7 @@
 #include "persistence/lxapplication.h"
 
+#include "base/lxfiles.h"
 #include "persistence/lxsettings.h"
-#include "platform/lxfiles.h"
 
 namespace lx {
 

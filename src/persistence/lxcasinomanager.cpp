@@ -1,8 +1,8 @@
 #include "persistence/lxcasinomanager.h"
 
+#include "base/lxfiles.h"
 #include "base/lxutils.h"
 #include "persistence/lxstore.h"
-#include "platform/lxfiles.h"
 
 namespace lx {
 

@@ -1,9 +1,9 @@
 #include "persistence/lxcityunit.h"
 
+#include "base/lxfiles.h"
 #include "persistence/lxcasinomanager.h"
 #include "persistence/lxsettings.h"
 #include "persistence/playersunit.h"
-#include "platform/lxfiles.h"
 
 namespace lx {
 

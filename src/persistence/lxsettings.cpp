@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/lxfiles.h"
+#include "base/lxfiles.h"
 
 namespace lx {
 

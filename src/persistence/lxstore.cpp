@@ -1,8 +1,8 @@
 #include "persistence/lxstore.h"
 
+#include "base/lxfiles.h"
 #include "base/lxutils.h"
 #include "persistence/pelxml.h"
-#include "platform/lxfiles.h"
 
 namespace lx {
 

@@ -5,9 +5,9 @@
 #include <sstream>
 #include <vector>
 
+#include "base/lxfiles.h"
 #include "base/lxutils.h"
 #include "persistence/lxsettings.h"
-#include "platform/lxfiles.h"
 
 namespace lx {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <functional>
 
+#include "base/lxfiles.h"
 #include "base/lxlog.h"
 #include "base/lxutils.h"
-#include "platform/lxfiles.h"
 
 namespace lx {
 

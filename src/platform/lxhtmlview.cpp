@@ -11,9 +11,9 @@
 #include <map>
 #include <vector>
 
+#include "base/lxfiles.h"
 #include "base/lxlog.h"
 #include "base/lxutils.h"
-#include "platform/lxfiles.h"
 
 namespace lx {
 

@@ -9,8 +9,8 @@
 
 #include <utility>
 
+#include "base/lxfiles.h"
 #include "platform/lxdebugwindow.h"
-#include "platform/lxfiles.h"
 #include "platform/lxplatform.h"
 #include "platform/lxwindowfit.h"
 

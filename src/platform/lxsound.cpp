@@ -7,9 +7,9 @@
 #include <cmath>
 
 #include "base/lxerror.h"
+#include "base/lxfiles.h"
 #include "base/lxlog.h"
 #include "base/lxutils.h"
-#include "platform/lxfiles.h"
 
 namespace lx {
 

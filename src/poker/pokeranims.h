@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "scenes/lxanims.h"
+#include "gui/lxanims.h"
 
 namespace lx {
 

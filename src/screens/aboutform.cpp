@@ -1,7 +1,7 @@
 #include "screens/aboutform.h"
 
+#include "gui/lxappservices.h"
 #include "gui/lxcontrols.h"
-#include "gui/lxhost.h"
 #include "persistence/lxapplication.h"
 #include "persistence/lxsettings.h"
 #include "screens/modalwindow.h"
@@ -17,7 +17,7 @@ TfrmAbout::TfrmAbout(TLxComponent* mainScene) : TLxFrame(mainScene) {
   LblAppHomePage = Add<TLxLabel>("LBL_APPHOMEPAGE", AppInfo ? AppInfo->HomePage : std::string());
   // The address opens with the desktop's browser, as a link would.
   LblAppHomePage->OnClick = [this](TLxCustomControl*) {
-    if (Host) Host->OpenDocument(LblAppHomePage->Caption());
+    if (AppServices) AppServices->OpenDocument(LblAppHomePage->Caption());
   };
   BtnClose = Add<TLxButton>("BTN_CLOSE", "CLOSE");
   BtnClose->OnClick = [this](TLxCustomControl*) { CloseWith(mrCancel); };

@@ -3,12 +3,12 @@
 #include <functional>
 
 #include "base/lxerror.h"
+#include "base/lxfiles.h"
 #include "base/lxforcing.h"
 #include "base/lxlog.h"
 #include "base/lxutils.h"
 #include "gui/lxclasses.h"
 #include "platform/lxdebugwindow.h"
-#include "platform/lxfiles.h"
 #include "platform/lxprocess.h"
 #include "shell/lxcore.h"
 #include "shell/lxtextures.h"

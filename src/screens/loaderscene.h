@@ -2,7 +2,7 @@
 // progress bar.
 #pragma once
 
-#include "scenes/lxscene.h"
+#include "gui/lxscene.h"
 
 namespace lx {
 

@@ -7,8 +7,8 @@
 #include "gui/lxcontrols.h"
 #include "gui/lxhost.h"
 #include "gui/lxprogressbar.h"
+#include "gui/lxscene.h"
 #include "persistence/lxsettings.h"
-#include "scenes/lxscene.h"
 #include "screens/loaderscene.h"
 #include "shell/lxcore.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "scenes/lxanims.h"
+#include "gui/lxanims.h"
 
 namespace lx {
 

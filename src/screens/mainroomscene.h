@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "scenes/lxscene.h"
+#include "gui/lxscene.h"
 
 namespace lx {
 

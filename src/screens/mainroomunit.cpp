@@ -6,6 +6,7 @@
 #include "gamecore/lxgamedata.h"
 #include "gamecore/lxgamemanager.h"
 #include "gamecore/lxgamescene.h"
+#include "gui/lxappservices.h"
 #include "gui/lxcontrols.h"
 #include "gui/lxhost.h"
 #include "gui/lxmenus.h"
@@ -66,7 +67,7 @@ TMainRoom::TMainRoom(TLxCasino* casino) : Casino(casino) {
     if (Services.ShowStatistics) Services.ShowStatistics();
   };
   Scene->btnHelp->OnClick = [](TLxCustomControl*) {
-    if (Host) Host->ShowHelp(0);
+    if (AppServices) AppServices->ShowHelp(0);
   };
   Scene->imgLogo->OnClick = [this](TLxCustomControl*) {
     if (Services.ShowAbout) Services.ShowAbout();
@@ -133,10 +134,8 @@ void TMainRoom::StartGame(int32_t gameType) {
   if (!info || !Services.CreateMachine) return;
   Scene->Hidden = true;
   const TWaitCursor wait;
-  if (Host) {
-    Host->RenderNow();
-    Host->FadeToBlack();
-  }
+  if (Host) Host->RenderNow();
+  if (AppServices) AppServices->FadeToBlack();
   Scene->Hide();
   SetCurrentGame(nullptr);
   std::unique_ptr<TLxGame> game = Services.CreateMachine(*info);
@@ -162,7 +161,7 @@ void TMainRoom::LeaveGame() {
   if (!FGame || FGame->Closed() || !FGame->ConfirmLeave()) return;
   FGame->Leave(Casino);
   FGame->Close();
-  if (Host) Host->FadeToBlack();
+  if (AppServices) AppServices->FadeToBlack();
   if (FGame && FGame->GetScene()) FGame->GetScene()->Hide();
   SetCurrentGame(nullptr);
   EnterRoom();

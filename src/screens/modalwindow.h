@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "gui/lxappservices.h"
 #include "gui/lxframe.h"
 #include "gui/lxhost.h"
 
@@ -13,12 +14,6 @@ namespace lx {
 
 // The window's modal result; mrNone without a main scene. The window may be freed inside its
 // own loop (the program ends); it is then not freed twice.
-// The message dialog with the buttons (mbYes, mbNo, mbOk ...); its result, mrNone without a
-// main window.
-inline int32_t AskUser(const std::string& text, int32_t buttons) {
-  return Host ? Host->MessageBox(text, 0, buttons) : mrNone;
-}
-
 template <class TWindow, class... TArgs>
 int32_t ShowModalWindow(TArgs&&... args) {
   if (!Host || !Host->GetMainScene()) return mrNone;

@@ -2,7 +2,7 @@
 // TOOLS and HELP menus (one menu bar), the machine buttons and the hint line.
 #pragma once
 
-#include "scenes/lxscene.h"
+#include "gui/lxscene.h"
 
 namespace lx {
 

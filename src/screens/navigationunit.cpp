@@ -1,6 +1,7 @@
 #include "screens/navigationunit.h"
 
 #include "gamecore/lxgame.h"
+#include "gui/lxappservices.h"
 #include "gui/lxcontrols.h"
 #include "gui/lxframe.h"
 #include "gui/lxhost.h"
@@ -18,10 +19,6 @@ namespace {
 
 constexpr int32_t MessageInformation = 2;
 constexpr int32_t MessageConfirmation = 3;
-
-int32_t Ask(const std::string& text, int32_t kind, int32_t buttons) {
-  return Host ? Host->MessageBox(text, kind, buttons) : mrNone;
-}
 
 TLxNotifyEvent Call(const std::function<void()>& service) {
   return [&service](TLxCustomControl*) {
@@ -45,10 +42,10 @@ TNavigation::TNavigation() {
   s.mnuAnalysis->OnClick = Call(Services.ShowAnalysis);
   s.mnuAbout->OnClick = Call(Services.ShowAbout);
   s.mnuHelpLocal->OnClick = [](TLxCustomControl*) {
-    if (Host) Host->ShowHelp(0);
+    if (AppServices) AppServices->ShowHelp(0);
   };
   s.mnuHomePage->OnClick = [](TLxCustomControl*) {
-    if (Host && AppInfo) Host->OpenDocument(AppInfo->HomePage);
+    if (AppServices && AppInfo) AppServices->OpenDocument(AppInfo->HomePage);
   };
   s.btnCredit->OnClick = [this](TLxCustomControl*) {
     if (TLxGame* game = Game()) game->AddCredit();
@@ -89,12 +86,13 @@ void TNavigation::ShowHint(const std::string& hint) {
 
 void TNavigation::SignOut() {
   if (Game()) {
-    Ask("Cannot sign-out now. Please exit the game first.", MessageInformation, mbOk);
+    AskUser("Cannot sign-out now. Please exit the game first.", mbOk, MessageInformation);
     return;
   }
-  if (Ask("Are you sure you want to sign-out?", MessageConfirmation, mbYes | mbNo) != mrYes) return;
+  if (AskUser("Are you sure you want to sign-out?", mbYes | mbNo, MessageConfirmation) != mrYes)
+    return;
   if (Players) Players->Logout();
-  if (Host) Host->SignIn(false);
+  if (AppServices) AppServices->SignIn(false);
 }
 
 void TNavigation::ExitGame() {

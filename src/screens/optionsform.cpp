@@ -1,8 +1,8 @@
 #include "screens/optionsform.h"
 
+#include "gui/lxappservices.h"
 #include "gui/lxcheckbox.h"
 #include "gui/lxcontrols.h"
-#include "gui/lxhost.h"
 #include "gui/lxmessageframe.h"
 #include "gui/lxprogressbar.h"
 #include "persistence/lxsettings.h"
@@ -90,9 +90,7 @@ TfrmOptions::TfrmOptions(TLxComponent* mainScene) : TLxFrame(mainScene) {
 void TfrmOptions::FullScreenClicked() {
   const bool fullScreen = Engine && Engine->IsFullScreen();
   const int32_t answer =
-      Host ? Host->MessageBox(fullScreen ? "Go to windowed mode ?" : "Go to fullscreen mode ?", 0,
-                              mbYes | mbNo)
-           : mrNone;
+      AskUser(fullScreen ? "Go to windowed mode ?" : "Go to fullscreen mode ?", mbYes | mbNo);
   if (answer == mrYes) {
     if (Settings) Settings->optFullScreen = CbFullScreen->Checked();
     if (Engine) Engine->SetFullScreen(CbFullScreen->Checked());

@@ -1,9 +1,9 @@
 #include "shell/lxaudio.h"
 
+#include "base/lxfiles.h"
 #include "base/lxlog.h"
 #include "base/lxrandom.h"
 #include "persistence/lxsettings.h"
-#include "platform/lxfiles.h"
 #include "shell/lxresources.h"
 
 namespace lx {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/lxfiles.h"
 #include "base/lxlog.h"
 #include "base/lxutils.h"
 #include "persistence/lxsettings.h"
-#include "platform/lxfiles.h"
 #include "platform/lxplatform.h"
 #include "shell/lxtextures.h"
 

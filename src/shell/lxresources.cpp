@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "base/lxfiles.h"
 #include "base/lxlog.h"
 #include "persistence/lxsettings.h"
-#include "platform/lxfiles.h"
 #include "shell/lxbitmap.h"
 
 namespace lx {

@@ -12,8 +12,8 @@
 #include <cstring>
 #include <limits>
 
+#include "base/lxfiles.h"
 #include "base/lxutils.h"
-#include "platform/lxfiles.h"
 #include "shell/lxresources.h"
 
 namespace lx {

@@ -2,7 +2,7 @@
 // whole-screen win with the markers of the winning lines, 150 frames each, until stopped.
 #pragma once
 
-#include "scenes/lxanims.h"
+#include "gui/lxanims.h"
 
 namespace lx {
 

@@ -3,7 +3,7 @@
 // "D E M O" blinking on the information line. Demo spins pay nothing.
 #pragma once
 
-#include "scenes/lxanims.h"
+#include "gui/lxanims.h"
 
 namespace lx {
 

@@ -4,13 +4,13 @@
 #include <stdexcept>
 
 #include "base/lxerror.h"
+#include "base/lxfiles.h"
 #include "base/lxlog.h"
+#include "gui/lxanims.h"
 #include "gui/lxclasses.h"
 #include "gui/lxcontrols.h"
+#include "gui/lxscene.h"
 #include "persistence/lxsettings.h"
-#include "platform/lxfiles.h"
-#include "scenes/lxanims.h"
-#include "scenes/lxscene.h"
 #include "support/lxtestapp.h"
 
 namespace lx {
@@ -221,14 +221,6 @@ TEST_F(MainFormTest, APressClosesTheOpenPopupAfterItWasDelivered) {
 }
 
 TEST_F(MainFormTest, GlobalKeysAndDeveloperKeys) {
-  std::vector<std::string> calls;
-  main.Services.DumpControlTree = [&](TLxCustomControl* root, const std::string& file) {
-    calls.push_back("tree " + root->Name() + " " + file);
-  };
-  main.Services.MemoryReport = [&] { calls.push_back("memory"); };
-  main.Services.DumpTextures = [&](const std::string& file) {
-    calls.push_back("textures " + file);
-  };
   // The frames a key shows: a blocking fade renders a few dozen, any other key one.
   auto framesOf = [&](uint16_t key, uint8_t shift = 0) {
     const uint64_t before = app.Window.FramesPresented;
@@ -254,7 +246,6 @@ TEST_F(MainFormTest, GlobalKeysAndDeveloperKeys) {
   EXPECT_FALSE(app.TheEngine->IsFullScreen());
 
   EXPECT_EQ(pressAll(), std::vector<uint64_t>(9, 1));
-  EXPECT_TRUE(calls.empty());
   EXPECT_TRUE(LogLines().empty());
   EXPECT_FALSE(main.Terminated());
   EXPECT_TRUE(app.TheEngine->PendingScreenShot.empty());
@@ -263,8 +254,6 @@ TEST_F(MainFormTest, GlobalKeysAndDeveloperKeys) {
   const std::vector<uint64_t> frames = pressAll();
   EXPECT_GT(frames[1], 10u);  // F6 fades to black
   EXPECT_GT(frames[6], 10u);  // Ctrl+D fades from black
-  EXPECT_EQ(calls, (std::vector<std::string>{"tree MAINSCENE log_comp_tree_parents.txt", "memory",
-                                             "textures log_agftexture_list.txt"}));
   ASSERT_GE(LogLines().size(), 2u);
   EXPECT_EQ(LogLines()[0], "INFO: Loading theme: ");
   EXPECT_EQ(LogLines()[1], "INFO: Theme reloaded !");
@@ -280,22 +269,11 @@ TEST_F(MainFormTest, GlobalKeysAndDeveloperKeys) {
   EXPECT_FALSE(main.HandleMessage());
 }
 
-TEST_F(MainFormTest, ServicesNotInstalledDoNothingAndInstalledOnesAreCalledThroughTheHost) {
+// With a debug window they write their files (tests/screens/test_debugform.cpp).
+TEST_F(MainFormTest, WithoutADebugWindowTheDeveloperDumpsDoNothing) {
   main.DevMode = true;
   for (uint16_t k : {vk::F8, vk::F9, vk::F10}) app.Key(k);
-  Host->ShowHelp(0);
-  Host->SignIn(true);
   EXPECT_TRUE(LogLines().empty());
-
-  std::vector<std::string> calls;
-  main.Services.ShowHelp = [&](int32_t context) {
-    calls.push_back("help " + std::to_string(context));
-  };
-  main.Services.SignIn = [&](bool autoLogin) { calls.push_back(autoLogin ? "auto" : "login"); };
-  Host->ShowHelp(0);
-  Host->SignIn(true);
-  Host->SignIn(false);
-  EXPECT_EQ(calls, (std::vector<std::string>{"help 0", "auto", "login"}));
 }
 
 TEST_F(MainFormTest, AltXLeavesNestedLoopsAtOnce) {

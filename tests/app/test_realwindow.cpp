@@ -19,11 +19,11 @@
 #include <vector>
 
 #include "app/mainform.h"
+#include "base/lxfiles.h"
+#include "gui/lxanims.h"
 #include "persistence/lxsettings.h"
 #include "persistence/playersunit.h"
-#include "platform/lxfiles.h"
 #include "platform/lxplatform.h"
-#include "scenes/lxanims.h"
 #include "shell/lxbitmap.h"
 #include "shell/lxcore.h"
 #include "support/lxpng.h"

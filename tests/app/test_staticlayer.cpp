@@ -11,7 +11,7 @@
 #include "app/mainform.h"
 #include "gamecore/lxgame.h"
 #include "gui/lxcontrols.h"
-#include "scenes/lxscene.h"
+#include "gui/lxscene.h"
 #include "screens/mainroomscene.h"
 #include "screens/mainroomunit.h"
 #include "support/lxtestprogram.h"

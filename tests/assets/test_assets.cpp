@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/lxfiles.h"
+#include "base/lxfiles.h"
 #include "shell/lxbitmap.h"
 #include "shell/lxfontrecord.h"
 #include "shell/lxresources.h"

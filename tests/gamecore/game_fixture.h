@@ -16,6 +16,7 @@
 #include "gamecore/lxgamedata.h"
 #include "gamecore/lxgamescene.h"
 #include "gui/fake_host.h"
+#include "gui/lxappservices.h"
 #include "gui/lxframe.h"
 #include "gui/lxmessageframe.h"
 #include "persistence/lxapplication.h"
@@ -82,9 +83,13 @@ class TTestGame : public TLxGame {
   int TakeWins = 0;
 };
 
-// Dialog answers are taken from Answers (mrNone when it runs out); every text asked is kept.
-class TScriptHost : public TFakeHost {
+// Dialog answers are taken from Answers (mrNone when it runs out); every text asked is kept. The
+// other services of the application do nothing.
+class TScriptHost : public TFakeHost, public TLxAppServices {
  public:
+  TScriptHost() { AppServices = this; }
+  ~TScriptHost() override { AppServices = nullptr; }
+
   int32_t MessageBox(const std::string& text, int32_t, int32_t buttons) override {
     Messages.push_back(text);
     Buttons.push_back(buttons);
@@ -102,6 +107,12 @@ class TScriptHost : public TFakeHost {
     Waits.push_back(ms);
   }
   bool Terminated() const override { return Ending; }
+  void FadeFromBlack() override {}
+  void FadeToBlack() override {}
+  void ReloadTheme() override {}
+  void ShowHelp(int32_t) override {}
+  void SignIn(bool) override {}
+  void OpenDocument(const std::string&) override {}
 
   std::deque<int32_t> Answers;
   std::vector<std::string> Messages;

@@ -8,11 +8,11 @@
 #include <cmath>
 #include <fstream>
 
+#include "base/lxfiles.h"
 #include "base/lxrandom.h"
 #include "gamecore/game_fixture.h"
 #include "gamecore/lxhandeval.h"
-#include "platform/lxfiles.h"
-#include "scenes/lxparticles.h"
+#include "gui/lxparticles.h"
 #include "support/lxtestgame.h"
 
 namespace lx::test {

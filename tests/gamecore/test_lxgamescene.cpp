@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "gamecore/game_fixture.h"
-#include "scenes/lxparticles.h"
+#include "gui/lxparticles.h"
 
 namespace lx::test {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "app/mainform.h"
 #include "gui/lxcontrols.h"
-#include "scenes/lxscene.h"
+#include "gui/lxscene.h"
 #include "shell/lxbitmap.h"
 #include "shell/lxresources.h"
 #include "shell/test_resources_fixture.h"

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "app/mainform.h"
+#include "base/lxfiles.h"
 #include "gamecore/lxgame.h"
 #include "gui/lxcontrols.h"
 #include "persistence/lxapplication.h"
 #include "persistence/lxsettings.h"
 #include "persistence/playersunit.h"
-#include "platform/lxfiles.h"
 #include "platform/lxhtmlview.h"
 #include "screens/helpform.h"
 #include "screens/mainroomunit.h"

@@ -11,11 +11,11 @@
 #include <sstream>
 #include <string>
 
+#include "base/lxfiles.h"
 #include "gamecore/lxgamemanager.h"
 #include "model/model_rules.h"
 #include "persistence/lxsettings.h"
 #include "persistence/playersunit.h"
-#include "platform/lxfiles.h"
 
 namespace lx::model {
 

@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
+#include "base/lxfiles.h"
 #include "base/lxrandom.h"
 #include "gamecore/lxcard.h"
 #include "gamecore/lxgamemanager.h"
 #include "persistence/lxsettings.h"
 #include "persistence/playersunit.h"
-#include "platform/lxfiles.h"
 #include "poker/poker.h"
 #include "poker/pokerdata.h"
 #include "poker/pokerdeck.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "gamecore/lxdoubleup.h"
+#include "gui/lxanims.h"
 #include "poker/pokerdeck.h"
 #include "poker_fixture.h"
-#include "scenes/lxanims.h"
 
 namespace lx::test {
 

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/lxfiles.h"
+#include "base/lxfiles.h"
 #include "poker/pokerdata.h"
 
 namespace lx {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "gui/lxanims.h"
 #include "gui/lxcontrols.h"
-#include "scenes/lxanims.h"
-#include "scenes/lxscene.h"
+#include "gui/lxscene.h"
 #include "support/lxtestapp.h"
 
 namespace lx {

@@ -11,8 +11,8 @@
 
 #include "base/lxlog.h"
 #include "gui/lxcontrols.h"
+#include "gui/lxscene.h"
 #include "persistence/lxapplication.h"
-#include "scenes/lxscene.h"
 #include "shell/lxtextures.h"
 #include "support/lxtestinstall.h"
 

@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <string>
 
+#include "base/lxfiles.h"
 #include "gui/lxcontrols.h"
 #include "gui/lxmessageframe.h"
-#include "platform/lxfiles.h"
-#include "scenes/lxscene.h"
+#include "gui/lxscene.h"
 #include "shell/lxbitmap.h"
 #include "support/lxtestinstall.h"
 #include "support/lxtestscript.h"

@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "base/lxfiles.h"
 #include "gui/lxcontrols.h"
 #include "gui/lxedit.h"
 #include "gui/lxframe.h"
 #include "gui/lxmessageframe.h"
 #include "gui/lxpopup.h"
 #include "persistence/playersunit.h"
-#include "platform/lxfiles.h"
 #include "support/lxtestgame.h"
 #include "support/lxtestscript.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/lxfiles.h"
+#include "base/lxfiles.h"
 #include "shell/lxbitmap.h"
 #include "support/lxpng.h"
 

@@ -11,9 +11,9 @@
 
 #include "gamecore/lxgame.h"
 #include "gamecore/lxgamedata.h"
+#include "gui/lxscene.h"
 #include "persistence/lxapplication.h"
 #include "persistence/playersunit.h"
-#include "scenes/lxscene.h"
 #include "support/lxtestgame.h"
 #include "support/lxtestscript.h"
 

@@ -9,8 +9,8 @@
 #include "gui/lxmenus.h"
 #include "gui/lxpagecontrol.h"
 #include "gui/lxprogressbar.h"
+#include "gui/lxscene.h"
 #include "persistence/lxsettings.h"
-#include "scenes/lxscene.h"
 #include "screens/dialogs_fixture.h"
 
 namespace lx::test {

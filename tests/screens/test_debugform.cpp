@@ -6,14 +6,12 @@
 #include <filesystem>
 
 #include <SDL.h>
-#include "app/windowservices.h"
 #include "base/lxforcing.h"
 #include "base/lxlog.h"
 #include "gui/lxcontrols.h"
 
+#include "base/lxfiles.h"
 #include "platform/lxdebugwindow.h"
-#include "platform/lxfiles.h"
-#include "screens/creditform.h"
 #include "screens/debugform.h"
 #include "screens_fixture.h"
 #include "shell/lxtextures.h"
@@ -171,7 +169,7 @@ TEST(DebugWindow, DeveloperKeysDumpThroughTheWindow) {
   TfrmDebug debug(true);
   debug.UseRealWindow = false;
   debug.LogFileName = folder.Path + "tessaro_debug.log";
-  InstallWindowServices(*app.Main, &debug);
+  frmDebug = &debug;  // as start-up installs it
   debug.Show();
   EXPECT_TRUE(debug.Visible());
   auto* label = new TLxLabel(app.Main->MainScene);
@@ -190,8 +188,7 @@ TEST(DebugWindow, DeveloperKeysDumpThroughTheWindow) {
   EXPECT_EQ(folder.Read("log_agftexture_list.txt").rfind("TextureCount: ", 0), 0u);
   EXPECT_NE(std::find(debug.mDebug.begin(), debug.mDebug.end(), "INFO: PROCESS MEMORY INFO"),
             debug.mDebug.end());
-  app.Main->Services = {};
-  RemoveCreditWindow();
+  frmDebug = nullptr;
 }
 
 // The real window beside the game, on SDL's offscreen video driver.

@@ -2,10 +2,10 @@
 // a button pressed while the window is still fading in.
 #include <gtest/gtest.h>
 
+#include "gui/lxappservices.h"
 #include "gui/lxcontrols.h"
-#include "gui/lxhost.h"
 #include "gui/lxmessageframe.h"
-#include "scenes/lxscene.h"
+#include "gui/lxscene.h"
 #include "screens_fixture.h"
 
 namespace lx::test {
@@ -45,7 +45,7 @@ TEST(MessageDialog, DimsTheScreenOnceToItsLevel) {
       .At(401, [&] { settled = app.Developed(); })
       .At(1400, [&] { app.Shoot("dim_one_dialog_later"); })
       .At(1401, [&] { later = app.Developed(); })
-      .At(1402, [&] { second = Host->MessageBox("And one more?", 3, mbOk); })
+      .At(1402, [&] { second = AppServices->MessageBox("And one more?", 3, mbOk); })
       .At(1900, [&] { app.Shoot("dim_two_dialogs"); })
       .At(1901,
           [&] {
@@ -54,7 +54,7 @@ TEST(MessageDialog, DimsTheScreenOnceToItsLevel) {
           })
       .At(1950, [&] { app.ClickOn(app.Find<TframeMessage>()->BtnYes); });
   script->Start();
-  const int32_t first = Host->MessageBox("Cash out 100?", 3, mbYes | mbNo);
+  const int32_t first = AppServices->MessageBox("Cash out 100?", 3, mbYes | mbNo);
   EXPECT_FALSE(script->Overran);
   EXPECT_EQ(first, mrYes);
   EXPECT_EQ(second, mrOk);
@@ -93,7 +93,7 @@ TEST(MessageDialog, AButtonPressedWhileTheWindowFadesInAnswersOnceItIsIn) {
     script->At(12, [&] { answeredEarly = app.Find<TframeMessage>()->Closed; });
     script->At(120, [&] { app.ClickOn(app.Find<TframeMessage>()->BtnNo); });
     script->Start();
-    const int32_t result = Host->MessageBox("Cash out 100?", 3, mbYes | mbNo);
+    const int32_t result = AppServices->MessageBox("Cash out 100?", 3, mbYes | mbNo);
     EXPECT_EQ(result, c.Result);
     EXPECT_FALSE(answeredEarly);
     EXPECT_LT(script->Frame, *c.Pressed ? 60 : 200);

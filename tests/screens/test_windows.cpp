@@ -2,6 +2,7 @@
 // and the intro and the loading screen.
 #include <gtest/gtest.h>
 
+#include "base/lxfiles.h"
 #include "base/lxlog.h"
 #include "gamecore/lxgamemanager.h"
 #include "gui/lxcheckbox.h"
@@ -10,7 +11,6 @@
 #include "gui/lxmessageframe.h"
 #include "gui/lxprogressbar.h"
 #include "persistence/lxtraining.h"
-#include "platform/lxfiles.h"
 #include "screens/aboutform.h"
 #include "screens/creditform.h"
 #include "screens/highscoreform.h"

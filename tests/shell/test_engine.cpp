@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "base/lxfiles.h"
 #include "base/lxlog.h"
-#include "platform/lxfiles.h"
 #include "platform/lxplatform.h"
 #include "shell/lxcore.h"
 #include "support/lxtestfonts.h"

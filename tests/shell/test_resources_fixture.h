@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/lxfiles.h"
+#include "base/lxfiles.h"
 #include "shell/lxbitmap.h"
 #include "shell/lxresources.h"
 

@@ -5,7 +5,7 @@
 
 #include "base/lxerror.h"
 #include "gamecore/lxgamemanager.h"
-#include "slots/slotsimulation.h"
+#include "odds/slotsimulation.h"
 
 namespace lx {
 

@@ -2,7 +2,7 @@
 
 #include <zlib.h>
 
-#include "platform/lxfiles.h"
+#include "base/lxfiles.h"
 
 namespace lx::test {
 

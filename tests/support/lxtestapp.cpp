@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
+#include "base/lxfiles.h"
 #include "base/lxlog.h"
-#include "platform/lxfiles.h"
-#include "scenes/lxscene.h"
+#include "gui/lxscene.h"
 #include "support/lxpng.h"
 #include "support/lxtestfonts.h"
 
@@ -21,6 +21,7 @@ TLxTestApp::TLxTestApp() {
   Main = std::make_unique<TfrmMain>(&Window);
   frmMain = Main.get();
   Host = Main.get();
+  AppServices = Main.get();
   ClearLog();
 }
 
@@ -28,6 +29,7 @@ TLxTestApp::~TLxTestApp() {
   Main.reset();
   frmMain = nullptr;
   Host = nullptr;
+  AppServices = nullptr;
   TheEngine.reset();
   Engine = nullptr;
 }

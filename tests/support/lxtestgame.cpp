@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "platform/lxfiles.h"
+#include "base/lxfiles.h"
 
 namespace lx::test {
 

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/lxfiles.h"
+#include "base/lxfiles.h"
 #include "shell/lxbitmap.h"
 
 namespace lx::test {

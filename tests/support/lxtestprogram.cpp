@@ -8,12 +8,12 @@
 #include <sstream>
 
 #include "app/mainform.h"
+#include "base/lxfiles.h"
+#include "gui/lxanims.h"
 #include "gui/lxclasses.h"
+#include "gui/lxscene.h"
 #include "persistence/lxsettings.h"
 #include "persistence/playersunit.h"
-#include "platform/lxfiles.h"
-#include "scenes/lxanims.h"
-#include "scenes/lxscene.h"
 #include "screens/debugform.h"
 #include "support/lxpng.h"
 

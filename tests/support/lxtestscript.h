@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "app/mainform.h"
+#include "gui/lxanims.h"
 #include "platform/lxplatform.h"
-#include "scenes/lxanims.h"
 
 namespace lx::test {
 

@@ -21,9 +21,9 @@
 #include <sstream>
 
 #include "art.h"
+#include "base/lxfiles.h"
 #include "gamecore/lxgamemanager.h"
 #include "media.h"
-#include "platform/lxfiles.h"
 #include "sound.h"
 
 namespace fs = std::filesystem;

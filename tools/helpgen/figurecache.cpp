@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "platform/lxfiles.h"
+#include "base/lxfiles.h"
 #include "programfingerprint.h"
 
 namespace helpgen {

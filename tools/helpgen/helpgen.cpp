@@ -9,10 +9,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/lxfiles.h"
 #include "gamecore/lxgamemanager.h"
 #include "gamecore/lxpokerrules.h"
 #include "helpsections.h"
-#include "platform/lxfiles.h"
 #include "slotodds.h"
 #include "strategysection.h"
 

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <optional>
 
-#include "platform/lxfiles.h"
+#include "base/lxfiles.h"
 
 namespace helpgen {
 

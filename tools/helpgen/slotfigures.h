@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "slots/slotsimulation.h"
+#include "odds/slotsimulation.h"
 
 namespace helpgen {
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/lxfiles.h"
+#include "base/lxfiles.h"
 #include "shell/lxfontrecord.h"
 #include "shell/lxresources.h"
 

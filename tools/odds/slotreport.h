@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <ostream>
 
-#include "slots/slotsimulation.h"
+#include "odds/slotsimulation.h"
 
 namespace lx {
 

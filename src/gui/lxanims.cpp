@@ -1,8 +1,8 @@
-#include "scenes/lxanims.h"
+#include "gui/lxanims.h"
 
 #include "gui/lxcontrols.h"
 #include "gui/lxhost.h"
-#include "scenes/lxscene.h"
+#include "gui/lxscene.h"
 #include "shell/lxcore.h"
 
 namespace lx {

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "slots/slotreturn.h"
+#include "odds/slotreturn.h"
 
 namespace lx {
 

@@ -1,4 +1,4 @@
-#include "scenes/lxscene.h"
+#include "gui/lxscene.h"
 
 #include <algorithm>
 #include <array>

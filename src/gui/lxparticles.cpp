@@ -1,4 +1,4 @@
-#include "scenes/lxparticles.h"
+#include "gui/lxparticles.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "slots/slotreturn.h"
+#include "odds/slotreturn.h"
 
 #include "base/lxerror.h"
 #include "gamecore/lxgamemanager.h"

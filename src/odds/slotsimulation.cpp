@@ -1,4 +1,4 @@
-#include "slots/slotsimulation.h"
+#include "odds/slotsimulation.h"
 
 #include <cmath>
 #include <memory>

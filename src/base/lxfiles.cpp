@@ -1,4 +1,4 @@
-#include "platform/lxfiles.h"
+#include "base/lxfiles.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "gui/lxcontrols.h"
-#include "scenes/lxscene.h"
-#include "scenes/math3d.h"
+#include "gui/lxscene.h"
+#include "gui/math3d.h"
 
 namespace lx {
 
