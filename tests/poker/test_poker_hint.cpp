@@ -2,12 +2,12 @@
 #include <functional>
 #include <vector>
 
+#include "gui/lxanims.h"
 #include "odds/lxadvisor.h"
 #include "odds/lxcardtext.h"
 #include "odds/lxoddsgame.h"
 #include "poker/pokerdeck.h"
 #include "poker_fixture.h"
-#include "scenes/lxanims.h"
 
 namespace lx::test {
 

@@ -9,8 +9,8 @@
 #include "base/lxlog.h"
 #include "base/lxrandom.h"
 #include "gamecore/lxdoubleup.h"
+#include "gui/lxanims.h"
 #include "persistence/lxapplication.h"
-#include "scenes/lxanims.h"
 #include "slots/slotsdemounit.h"
 #include "slots_fixture.h"
 
