@@ -20,12 +20,12 @@
 
 #include "app/mainform.h"
 #include "base/lxfiles.h"
-#include "gui/lxanims.h"
 #include "persistence/lxsettings.h"
 #include "persistence/playersunit.h"
 #include "platform/lxplatform.h"
 #include "shell/lxbitmap.h"
 #include "shell/lxcore.h"
+#include "support/lxeveryframe.h"
 #include "support/lxpng.h"
 #include "support/lxtestprogram.h"
 
@@ -62,13 +62,8 @@ TEST(RealWindow, StartsShowsTheLoginWindowAndClosesOnRequest) {
   bool requested = false;
   // The program draws on its own; once the login window is up, one frame is written out before
   // it is presented, and then the desktop asks the program to end.
-  struct TWatch : TLxAnim {
-    std::function<void()> Step;
-    void Process() override { Step(); }
-  } watch;
-  watch.WaitForEnd = false;
   int frames = 0, loginFrames = 0;
-  watch.Step = [&] {
+  test::TEveryFrame watch([&] {
     ++frames;
     if (frmMain && frmMain->GetInputRoot() != frmMain->GetMainScene()) ++loginFrames;
     if (!requested && loginFrames > 60) {
@@ -79,8 +74,7 @@ TEST(RealWindow, StartsShowsTheLoginWindowAndClosesOnRequest) {
     } else if (frames > 3000) {
       frmMain->Terminate();
     }
-  };
-  watch.Start();
+  });
   program.Main()->Run();
   watch.Stop();
   program.Destroy();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <array>
 
 #include <memory>
 #include <string>
@@ -59,6 +60,12 @@ class PokerFixture : public ::testing::Test {
   TPokerData& Data() const { return *Game->Data; }
   TPokerScene& Scene() const { return *Game->Scene; }
   TLxCard& Card(int32_t i) const { return *Game->MainCard(i); }
+  // The five main cards as they lie, in position order.
+  std::array<int32_t, 5> TableCards() const {
+    std::array<int32_t, 5> cards{};
+    for (int32_t i = 1; i <= 5; ++i) cards[static_cast<size_t>(i - 1)] = Card(i).Value();
+    return cards;
+  }
   std::string Caption(const std::string& name) const {
     auto* label = dynamic_cast<TLxLabel*>(Scene().FindControl(name));
     return label ? label->Caption() : std::string("<none>");

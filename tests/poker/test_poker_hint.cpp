@@ -1,13 +1,12 @@
 #include <cstdio>
-#include <functional>
 #include <vector>
 
-#include "gui/lxanims.h"
 #include "odds/lxadvisor.h"
 #include "odds/lxcardtext.h"
 #include "odds/lxoddsgame.h"
 #include "poker/pokerdeck.h"
 #include "poker_fixture.h"
+#include "support/lxeveryframe.h"
 
 namespace lx::test {
 
@@ -53,17 +52,11 @@ TEST_F(PokerHint, KeepingEveryCardBlinksAllFive) {
     Card(i).Held = false;
   }
   uint32_t blinking = 0;
-  // The blink runs inside the key; a background check sees it.
-  struct TWatch : TLxAnim {
-    std::function<void()> Each;
-    void Process() override { Each(); }
-  } watch;
-  watch.WaitForEnd = false;
-  watch.Each = [&] {
+  // The blink runs inside the key; a check in every frame sees it.
+  TEveryFrame watch([&] {
     for (int32_t i = 1; i <= 5; ++i)
       if (Card(i).Blink()) blinking |= 1u << (i - 1);
-  };
-  watch.Start();
+  });
   Key('O');
   watch.Stop();
   EXPECT_EQ(Caption("LBL_MESSAGE").rfind("BEST: HOLD ALL FIVE", 0), 0u) << Caption("LBL_MESSAGE");
@@ -90,8 +83,7 @@ TEST_F(PokerHint, TheSecondDrawOfAThreeDealRoundIsAdvisedAsTheLastDraw) {
   ASSERT_EQ(game.State, PokerStateThreeDealWin);
   Key('M');  // deal again
   ASSERT_EQ(game.State, PokerStateHolding);
-  std::array<int32_t, 5> cards{};
-  for (int32_t i = 1; i <= 5; ++i) cards[static_cast<size_t>(i - 1)] = Card(i).Value();
+  const std::array<int32_t, 5> cards = TableCards();
   Key('O');
 
   const TOddsGame odds(*game.GameInfo, Data().LumioNumber);
@@ -117,8 +109,7 @@ TEST_F(PokerHint, AMachineLeftWhileItsOddsAreMadeLeavesTheNextOneItsOwn) {
   Key('M');
   PokerForcedHand = nullptr;
   ASSERT_EQ(game.State, PokerStateHolding);
-  std::array<int32_t, 5> cards{};
-  for (int32_t i = 1; i <= 5; ++i) cards[static_cast<size_t>(i - 1)] = Card(i).Value();
+  const std::array<int32_t, 5> cards = TableCards();
   Key('O');
 
   const TOddsGame odds(*game.GameInfo, Data().LumioNumber);

@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "gamecore/lxdoubleup.h"
-#include "gui/lxanims.h"
 #include "poker/pokerdeck.h"
 #include "poker_fixture.h"
+#include "support/lxeveryframe.h"
 
 namespace lx::test {
 
@@ -304,14 +303,8 @@ TEST_F(PokerRound, WithCardEffectsTheCardsSlideInFromTheLeftEdge) {
   TPoker& game = Open(10);
   const int32_t home = Card(3).Left();
   int32_t leftmost = home;
-  // The slide blocks inside DEAL; a background check sees the cards on their way.
-  struct TWatch : TLxAnim {
-    std::function<void()> Each;
-    void Process() override { Each(); }
-  } watch;
-  watch.WaitForEnd = false;
-  watch.Each = [&] { leftmost = std::min(leftmost, Card(3).Left()); };
-  watch.Start();
+  // The slide blocks inside DEAL; a check in every frame sees the cards on their way.
+  TEveryFrame watch([&] { leftmost = std::min(leftmost, Card(3).Left()); });
   Key('M');
   watch.Stop();
   Settings->optCardEffects = false;

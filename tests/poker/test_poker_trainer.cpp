@@ -30,11 +30,6 @@ class PokerTrainer : public PokerFixture {
       Game->ShowHeld(&Card(i), true);
     }
   }
-  std::array<int32_t, 5> TableCards() const {
-    std::array<int32_t, 5> cards{};
-    for (int32_t i = 1; i <= 5; ++i) cards[static_cast<size_t>(i - 1)] = Card(i).Value();
-    return cards;
-  }
   // Ends a round that drew: collects what it won.
   void Finish() {
     for (int32_t i = 0; i < 3 && Game->State != GameStateIdle; ++i) Key('N');

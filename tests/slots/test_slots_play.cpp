@@ -2,22 +2,22 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "base/lxlog.h"
 #include "base/lxrandom.h"
 #include "gamecore/lxdoubleup.h"
-#include "gui/lxanims.h"
 #include "persistence/lxapplication.h"
 #include "slots/slotsdemounit.h"
 #include "slots_fixture.h"
+#include "support/lxeveryframe.h"
 
 namespace lx {
 
 namespace {
 
+using test::TEveryFrame;
 using test::TSlotsFixture;
 
 constexpr uint16_t KeyB = 66, KeyC = 67, KeyM = 77, KeyN = 78, KeyV = 86, KeyX = 88, KeyZ = 90;
@@ -55,16 +55,6 @@ uint32_t ForcedWinIntoDoubleUp(TSlotsFixture& f) {
   f.App.Key(KeyV);
   return win;
 }
-
-// Runs a check in every rendered frame, also inside the machine's own waits.
-struct TEveryFrame : TLxAnim {
-  explicit TEveryFrame(std::function<void()> check) : Check(std::move(check)) {
-    WaitForEnd = false;
-    Start();
-  }
-  void Process() override { Check(); }
-  std::function<void()> Check;
-};
 
 // The call a player makes when right: HOLD 1 for SMALL, HOLD 3 for BIG.
 void CallRight(TSlotsFixture& f) {
